@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+
+#include "engine/base/ref.h"
+
+namespace engine {
+
+/// A call that is tied to its receiver and skipped once the receiver is gone. Written `{this, &T::Method}`
+/// or `{this, [this] { ... }}`.
+template <class... Args>
+class Callback {
+public:
+    Callback() = default;
+
+    template <class Receiver, class Handler>
+    Callback(Receiver* receiver, Handler handler) : receiver_(receiver), life_(receiver->Life()) {
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            method_ = std::bit_cast<MethodBits>(handler);
+            call_ = [receiver, handler](Args... args) { (receiver->*handler)(args...); };
+        } else {
+            call_ = std::move(handler);
+        }
+    }
+
+    /// Whether a call would reach anyone.
+    explicit operator bool() const { return !life_.expired(); }
+
+    void operator()(Args... args) const {
+        if (*this) call_(args...);
+    }
+
+    bool IsFor(const Tracked* receiver) const { return receiver_ == receiver; }
+    /// The same method of the same receiver. A lambda is the same as nothing else.
+    bool IsSameAs(const Callback& other) const {
+        return method_ != MethodBits{} && method_ == other.method_ && receiver_ == other.receiver_;
+    }
+
+private:
+    using MethodBits = std::array<std::uintptr_t, 2>;
+
+    const Tracked* receiver_ = nullptr;
+    std::weak_ptr<const void> life_;
+    MethodBits method_{};
+    std::function<void(Args...)> call_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/scene/listed.h"
+
+namespace engine {
+
+/// A line of text in the world, centred on its object and read looking along the object's +z.
+class Label3D : public Listed<Label3D> {
+public:
+    std::string text;
+    /// The height of a digit, in the object's units.
+    float height = 0.2f;
+    /// Longer text shrinks to this width; 0 sets no limit.
+    float maxWidth = 0;
+    Color color{1};
+    Color outlineColor{0};
+};
+
+}  // namespace engine

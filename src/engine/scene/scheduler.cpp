@@ -1,0 +1,84 @@
+#include "engine/scene/scheduler.h"
+
+#include <optional>
+
+#include "engine/scene/clock.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+/// A routine, or else a delayed call.
+struct ScheduledTask {
+    std::optional<Routine> routine;
+    Ref<Component> owner;
+    /// The routine belongs to this spell of its object's activity, and ends with it.
+    unsigned activation = 0;
+    Callback<> call;
+    double dueTime = 0;
+    long scheduledInFrame = 0;
+    bool ended = false;
+
+    bool IsOver() const {
+        if (ended) return true;
+        if (!routine) return !call;
+        return !owner || !owner->Object().IsActive() || owner->Object().Activations() != activation;
+    }
+
+    void WaitFor(float seconds) {
+        dueTime = Clock::Get().Now() + seconds;
+        scheduledInFrame = Clock::Get().FrameNumber();
+    }
+
+    bool IsDue(const Clock& clock) const {
+        constexpr double kRounding = 1e-6;  // Sixty frames of a sixtieth are a second.
+        return clock.FrameNumber() > scheduledInFrame && clock.Now() + kRounding >= dueTime;
+    }
+
+    void Run() {
+        if (routine) {
+            WaitFor(routine->Step());
+            ended = ended || routine->IsDone();
+        } else {
+            ended = true;
+            call();
+        }
+    }
+};
+
+bool RoutineHandle::IsRunning() const {
+    const auto task = task_.lock();
+    return task && !task->IsOver();
+}
+
+void RoutineHandle::Stop() {
+    if (const auto task = task_.lock()) task->ended = true;
+}
+
+RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
+    const auto task = std::make_shared<ScheduledTask>();
+    task->routine.emplace(std::move(routine));
+    task->owner = owner;
+    task->activation = owner.Object().Activations();
+    if (task->IsOver()) return {};
+    tasks_.push_back(task);
+    task->Run();
+    return RoutineHandle(task);
+}
+
+void Scheduler::CallLater(float seconds, Callback<> call) {
+    const auto& task = tasks_.emplace_back(std::make_shared<ScheduledTask>());
+    task->call = std::move(call);
+    task->WaitFor(seconds);
+}
+
+void Scheduler::RunDue() {
+    const Clock& clock = Clock::Get();
+    // By index, because a task may schedule others.
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        ScheduledTask& task = *tasks_[i];
+        if (task.IsDue(clock) && !task.IsOver()) task.Run();
+    }
+    std::erase_if(tasks_, [](const auto& task) { return task->IsOver(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Takes the presses on its object's rectangle, and on blocking elements below it. Scripts know it by its
+/// object's name.
+class Control : public Component {
+public:
+    bool interactable = true;
+    Signal<> onPress;
+    /// Follows every `onPress`, wherever the pointer is let go.
+    Signal<> onRelease;
+
+    /// Pressed and released over the control.
+    virtual void Click() {}
+};
+
+class Button : public Control {
+public:
+    Signal<> onClick;
+
+    void Click() override { onClick.Emit(); }
+};
+
+class Toggle : public Control {
+public:
+    Signal<bool> onValueChanged;
+    /// Shown while the toggle is on, and while it is off.
+    Ref<SceneObject> onLook;
+    Ref<SceneObject> offLook;
+
+    bool IsOn() const { return isOn_; }
+    /// Emits `onValueChanged` when the value changes.
+    void SetOn(bool on);
+    void Click() override { SetOn(!isOn_); }
+
+private:
+    bool isOn_ = false;
+};
+
+}  // namespace engine

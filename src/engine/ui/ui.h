@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/ambient.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+/// Routes the pointer through the canvases: the topmost blocking element takes a press.
+class Ui : public Ambient<Ui> {
+public:
+    struct ReachableControl {
+        std::string name;
+        /// In window pixels from the top left.
+        Vec2 center;
+    };
+
+    /// Answers, for a press, whether the UI took it.
+    bool HandlePointer(const PointerEvent& event);
+
+    /// Every visible, interactable control that a press at its centre would reach.
+    std::vector<ReachableControl> ReachableControls() const;
+    /// Whether a press there would be kept from the game.
+    bool Blocks(Vec2 windowPosition) const;
+    /// The text of every label that can be seen.
+    std::vector<std::string> VisibleTexts() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "support/engine_test.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace support {
+
+LogCapture::LogCapture() {
+    engine::SetVerbose(true);
+    engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
+        lines.emplace_back(line);
+        if (level != engine::LogLevel::Info) problems.emplace_back(line);
+    });
+}
+
+LogCapture::~LogCapture() {
+    engine::SetLogSink({});
+    engine::SetVerbose(false);
+}
+
+TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "tallyrun-test-XXXXXX") {
+    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TemporaryFolder::Write(const std::string& name, const std::string& content) const {
+    std::ofstream(File(name), std::ios::binary) << content;
+}
+
+std::string TemporaryFolder::Read(const std::string& name) const {
+    std::ostringstream content;
+    content << std::ifstream(File(name), std::ios::binary).rdbuf();
+    return content.str();
+}
+
+void EngineTest::Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Frame(kFrame);
+}
+
+void EngineTest::RunFor(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+}  // namespace support
