@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Mixer;
+
 /// Names the sound `assets/sounds/<name>.wav` or `.ogg`. An empty clip is silence.
 class AudioClip {
 public:
@@ -29,18 +31,21 @@ public:
 
     void OpenDevice();
     void SetMuted(bool muted);
-    bool IsMuted() const;
+    bool IsMuted() const { return muted_; }
     /// Holds every sound while the game is covered or minimised.
     void SetSuspended(bool suspended);
 
 private:
     friend class AudioSource;
 
-    struct Mixer;
+    /// Null while there is no device.
     std::unique_ptr<Mixer> mixer_;
+    bool muted_ = false;
+    bool suspended_ = false;
 };
 
-/// Plays sounds for its object.
+/// Plays sounds for its object. A loop ends when the source is disabled or destroyed; other sounds ring out.
+/// A loop that plays on start carries on unbroken when the next scene starts the same one.
 class AudioSource : public Component {
 public:
     AudioClip clip;
@@ -55,6 +60,18 @@ public:
     /// Plays another clip once, over whatever is playing.
     void PlayOneShot(const AudioClip& oneShot);
     void Stop();
+    /// Whether what `Play` began is still sounding. Never, without a device.
+    bool IsPlaying() const;
+
+protected:
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    static Mixer* OpenMixer();
+
+    /// The mixer's number for what `Play` began.
+    unsigned voice_ = 0;
 };
 
 }  // namespace engine
