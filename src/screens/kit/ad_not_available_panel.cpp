@@ -1,0 +1,25 @@
+#include "screens/kit/ad_not_available_panel.h"
+
+#include "engine/scene/scene_object.h"
+#include "screens/kit/ui_effects.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 0.25f;
+
+}  // namespace
+
+void AdNotAvailablePanel::Show() {
+    // The fade of a repeated close could otherwise end later, and leave the popup up with its button dead.
+    engine::tween::Kill(*_canvasGroup);
+    kit::FadeIn(*_canvasGroup, kFadeSeconds);
+}
+
+void AdNotAvailablePanel::OnCloseButtonPressed() {
+    kit::FadeOutThenUnblock(*_canvasGroup, kFadeSeconds);
+}
+
+void AdNotAvailablePanel::OnStart() {
+    _canvasGroup = Object().Require<engine::CanvasGroup>();
+    _closeButton->onClick.Connect(this, &AdNotAvailablePanel::OnCloseButtonPressed);
+}

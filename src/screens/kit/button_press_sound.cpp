@@ -1,0 +1,17 @@
+#include "screens/kit/button_press_sound.h"
+
+#include "engine/scene/scene_object.h"
+
+void ButtonPressSound::PlayButtonPressSound() {
+    _audioSource->PlayOneShot(_audioClip);
+}
+
+void ButtonPressSound::OnCreate() {
+    _button = Object().Require<engine::Button>();
+    _audioSource = Object().Require<engine::AudioSource>();
+    _button->onClick.Connect(this, &ButtonPressSound::PlayButtonPressSound);
+}
+
+void ButtonPressSound::OnDestroy() {
+    _button->onClick.Clear();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/ui/controls.h"
+
+/// Plays a sound on each click. Its object has a button and an audio source.
+class ButtonPressSound : public engine::Component {
+public:
+    engine::AudioClip _audioClip;
+
+    void PlayButtonPressSound();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::AudioSource> _audioSource;
+};
