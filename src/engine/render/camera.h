@@ -31,6 +31,12 @@ public:
     float seconds = 0.35f;
 
     void Play();
+
+protected:
+    void OnLateUpdate() override;
+
+private:
+    float secondsLeft_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/render/gl/objects.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+
+#include "engine/base/error.h"
+#include "engine/base/format.h"
+
+namespace engine::gl {
+namespace {
+
+long drawCallsMade = 0;
+
+/// OpenGL takes an offset into a buffer as a pointer.
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+}  // namespace
+
+void VertexArray::SetLayout(std::initializer_list<int> sizes, GLuint firstLocation, GLuint divisor) const {
+    Bind();
+    const GLsizei stride = std::accumulate(sizes.begin(), sizes.end(), 0) * sizeof(float);
+    GLuint location = firstLocation;
+    std::size_t offset = 0;
+    for (const int size : sizes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, Offset(offset));
+        glVertexAttribDivisor(location++, divisor);
+        offset += size * sizeof(float);
+    }
+}
+
+Texture::Texture(int width, int height, GLenum format, const void* pixels) : format_(format) {
+    Bind();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name_);
+}
+
+void Texture::Update(int x, int y, int width, int height, const void* pixels) {
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format_, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::MakeMipmaps() {
+    Bind();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+Framebuffer::Framebuffer(int width, int height, int samples) {
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    const auto attach = [&](GLuint storage, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, width,
+                                         height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+    };
+    Bind();
+    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw FatalError(Format("OpenGL cannot draw a picture of {}x{} pixels.", width, height));
+    }
+}
+
+void DrawArrays(GLenum mode, int first, int count, int instances) {
+    glDrawArraysInstanced(mode, first, count, instances);
+    ++drawCallsMade;
+}
+
+void DrawTriangles(int firstIndex, int indexCount, int instances) {
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            Offset(firstIndex * sizeof(std::uint32_t)), instances);
+    ++drawCallsMade;
+}
+
+long DrawCallsMade() {
+    return drawCallsMade;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <utility>
+
+/// Owners of OpenGL ES objects. Each needs a current context for as long as it exists.
+namespace engine::gl {
+
+/// Owns one name from a pair of functions like `glGenBuffers` and `glDeleteBuffers`.
+template <auto Generate, auto Delete>
+class Name {
+public:
+    Name() { Generate(1, &id_); }
+    Name(Name&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+    Name& operator=(Name&& other) noexcept {
+        std::swap(id_, other.id_);
+        return *this;
+    }
+    ~Name() { Delete(1, &id_); }
+
+    operator GLuint() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+};
+
+class Buffer {
+public:
+    explicit Buffer(GLenum target = GL_ARRAY_BUFFER) : target_(target) {}
+
+    void Bind() const { glBindBuffer(target_, name_); }
+    /// Binds the buffer and replaces its content with that of a vector, an array or a span.
+    template <class Items>
+    void Upload(const Items& items, GLenum usage = GL_STREAM_DRAW) {
+        const auto bytes = std::as_bytes(std::span{items});
+        Bind();
+        glBufferData(target_, bytes.size(), bytes.data(), usage);
+    }
+
+private:
+    Name<glGenBuffers, glDeleteBuffers> name_;
+    GLenum target_;
+};
+
+class VertexArray {
+public:
+    void Bind() const { glBindVertexArray(name_); }
+    /// Reads items from the bound buffer that are nothing but float vectors of these sizes, into the
+    /// attributes from `firstLocation` on. With a divisor of 1 there is an item for each instance.
+    void SetLayout(std::initializer_list<int> sizes, GLuint firstLocation = 0, GLuint divisor = 0) const;
+
+private:
+    Name<glGenVertexArrays, glDeleteVertexArrays> name_;
+};
+
+/// Filtered linearly and clamped at its edges.
+class Texture {
+public:
+    /// `format` is GL_RGBA or GL_RED, a byte for each channel, with no padding. The pixels may be null.
+    Texture(int width, int height, GLenum format, const void* pixels);
+
+    void Bind(int unit = 0) const;
+    void Update(int x, int y, int width, int height, const void* pixels);
+    /// For a picture that is drawn much smaller than it is. Call it again after an update.
+    void MakeMipmaps();
+    GLuint Id() const { return name_; }
+
+private:
+    Name<glGenTextures, glDeleteTextures> name_;
+    GLenum format_;
+};
+
+/// Colour and depth to draw into.
+class Framebuffer {
+public:
+    /// With 0 samples it is not multisampled. Throws `FatalError` when the driver cannot make it.
+    Framebuffer(int width, int height, int samples);
+
+    void Bind(GLenum target = GL_FRAMEBUFFER) const { glBindFramebuffer(target, name_); }
+
+private:
+    Name<glGenFramebuffers, glDeleteFramebuffers> name_;
+    Name<glGenRenderbuffers, glDeleteRenderbuffers> color_;
+    Name<glGenRenderbuffers, glDeleteRenderbuffers> depth_;
+};
+
+/// All drawing goes through these two, so that it is counted. Indices are 32 bits wide.
+void DrawArrays(GLenum mode, int first, int count, int instances = 1);
+void DrawTriangles(int firstIndex, int indexCount, int instances = 1);
+/// Since the process began.
+long DrawCallsMade();
+
+}  // namespace engine::gl
