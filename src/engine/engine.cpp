@@ -88,6 +88,7 @@ void Engine::SetCovered(bool covered) {
 
 void Engine::SetMinimised(bool minimised) {
     if (std::exchange(minimised_, minimised) == minimised) return;
+    systems_->input.Reset();
     NoteInterruption();
     onMinimised.Emit(minimised);
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include "engine/scene/scene_object.h"
+
 #include <filesystem>
 
 #include "engine/audio/mixer.h"

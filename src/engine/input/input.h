@@ -40,13 +40,23 @@ public:
     void Push(const PointerEvent& event) { queue_.push_back(event); }
     /// Offers the queued events to the UI, and keeps for the game what the UI does not take.
     void BeginFrame(float realSeconds);
-    /// Forgets a held pointer, as when something covers the game.
+    /// Forgets a drag, as when something covers the game. A press on a control lasts until it is let go.
     void CancelDrag();
+    /// Also lets go of a pressed control and drops the queue, for when a release may never be reported.
+    void Reset();
 
 private:
     enum class Holder { Nobody, Game, Ui };
 
+    void Handle(const PointerEvent& event);
+    void Press(const PointerEvent& event);
+    void MoveTo(Vec2 position);
+    void LetGo(TouchPhase phase);
+    void AgeTouch();
+
     std::vector<PointerEvent> queue_;
+    /// What one pixel of this frame's drag adds to the axis.
+    float axisPerPixel_ = 0;
     Holder holder_ = Holder::Nobody;
     Vec2 lastPosition_{0};
     bool wasPressed_ = false;

@@ -12,10 +12,22 @@ public:
 
     /// A higher order draws over a lower one, and takes the pointer first.
     int order = 0;
+
+    /// The live canvases from the bottom up; of two with one order, the one enabled later is above. The list
+    /// holds until the next call.
+    static const std::vector<Canvas*>& InDrawingOrder();
+    /// Window pixels to a canvas unit.
+    static float PixelsPerUnit();
+
+protected:
+    void OnEnable() override;
+
+private:
+    long enabledAs_ = 0;
 };
 
 /// Fades and guards everything at and below its object. Alpha 0 alone does not stop it blocking the pointer.
-class CanvasGroup : public Component {
+class CanvasGroup : public Listed<CanvasGroup> {
 public:
     float alpha = 1;
     bool interactable = true;

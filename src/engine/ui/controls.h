@@ -16,8 +16,21 @@ public:
 
     /// Pressed and released over the control.
     virtual void Click() {}
+
+    bool IsPressed() const { return pressed_; }
+
+protected:
+    void OnDisable() override { SetPressed(false); }
+
+private:
+    friend class Ui;
+
+    void SetPressed(bool pressed);
+
+    bool pressed_ = false;
 };
 
+/// Drawn sunk while it is pressed, and grey while it is not interactable.
 class Button : public Control {
 public:
     Signal<> onClick;
@@ -37,7 +50,12 @@ public:
     void SetOn(bool on);
     void Click() override { SetOn(!isOn_); }
 
+protected:
+    void OnCreate() override { ShowLook(); }
+
 private:
+    void ShowLook() const;
+
     bool isOn_ = false;
 };
 

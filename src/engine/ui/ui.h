@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/base/ambient.h"
+#include "engine/base/ref.h"
 #include "engine/input/input.h"
 
 namespace engine {
+
+class Control;
 
 /// Routes the pointer through the canvases: the topmost blocking element takes a press.
 class Ui : public Ambient<Ui> {
@@ -26,6 +29,9 @@ public:
     bool Blocks(Vec2 windowPosition) const;
     /// The text of every label that can be seen.
     std::vector<std::string> VisibleTexts() const;
+
+private:
+    Ref<Control> pressed_;
 };
 
 }  // namespace engine
