@@ -6,6 +6,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/base/assets.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
