@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/base/json.h"
+
+/// Reads the fields of a record from the save file, which may hold anything. A missing field leaves its
+/// target alone; so does one of the wrong type, with a warning.
+class StoredRecord {
+public:
+    /// `name` is for the warnings. No record at all reads like one with no fields.
+    StoredRecord(const engine::Json* record, std::string_view name);
+
+    void Read(std::string_view field, bool& target) const;
+    /// A count or a level: a negative one reads as 0, and one beyond 32 bits as the largest there is.
+    void Read(std::string_view field, int& target) const;
+    /// Empty when the field is no list.
+    std::span<const engine::Json> List(std::string_view field) const;
+
+private:
+    const engine::Json* Find(std::string_view field) const;
+    void WarnOfType(std::string_view field, std::string_view expected) const;
+
+    const engine::Json* record_;
+    std::string_view name_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/data/skins_data_db.h"
+#include "engine/base/json.h"
+
+/// The skins tree as the save file holds it. `authored` is the first tree, which names every skin there is.
+namespace stored_skins {
+
+engine::Json Write(const SkinsDataDB& tree);
+/// An id that no authored skin has loads as no identity.
+SkinsDataDB Read(const engine::Json& stored, const SkinsDataDB& authored);
+
+/// When the first flag has lost its identity, gives each flag without one that of the authored flag at the
+/// same place. Answers whether it did.
+bool RepairByPosition(SkinsDataDB& tree, SkinsDataDB& authored);
+/// Gives every authored skin a record, and leaves exactly one known skin of each type selected. A skin that
+/// any record says is owned stays owned.
+void RestoreInvariants(SkinsDataDB& tree, const SkinsDataDB& authored);
+
+}  // namespace stored_skins
