@@ -29,11 +29,6 @@ struct Engine::Systems {
           saveFile(PathIn(settings.dataFolder, "save.json")),
           preferences(PathIn(settings.dataFolder, "prefs.json")) {}
 
-    void Save() {
-        saveFile.Flush();
-        preferences.Flush();
-    }
-
     Random random;
     SaveFile saveFile;
     Preferences preferences;
@@ -51,13 +46,10 @@ struct Engine::Systems {
 
 Engine::Engine(const Settings& settings) : systems_(std::make_unique<Systems>(settings)) {}
 
-Engine::~Engine() {
-    CloseWorld();
-}
+Engine::~Engine() = default;
 
 void Engine::CloseWorld() {
     systems_->world.reset();
-    systems_->Save();
 }
 
 void Engine::Frame(float realSeconds) {
@@ -65,7 +57,8 @@ void Engine::Frame(float realSeconds) {
     onRealTime.Emit(realSeconds);
     if (!minimised_) systems_->input.BeginFrame(realSeconds);
     if (IsGameRunning()) GameFrame(realSeconds);
-    systems_->Save();
+    systems_->saveFile.Flush();
+    systems_->preferences.Flush();
 }
 
 void Engine::GameFrame(float realSeconds) {

@@ -18,11 +18,9 @@ public:
 
     /// Connecting the same method of the same receiver again changes nothing.
     void Connect(Listener listener) {
-        auto same = [&](const Listener& other) { return other && other.IsSameAs(listener); };
-        if (listeners_ && std::any_of(listeners_->begin(), listeners_->end(), same)) return;
-        List list = LivingExcept(same);
-        list.push_back(std::move(listener));
-        Replace(std::move(list));
+        List& list = Editable();
+        const auto same = [&](const Listener& other) { return other.IsSameAs(listener); };
+        if (std::none_of(list.begin(), list.end(), same)) list.push_back(std::move(listener));
     }
     template <class Receiver, class Handler>
     void Connect(Receiver* receiver, Handler handler) {
@@ -30,18 +28,18 @@ public:
     }
 
     void Disconnect(const Listener& listener) {
-        Replace(LivingExcept([&](const Listener& other) { return other.IsSameAs(listener); }));
+        std::erase_if(Editable(), [&](const Listener& other) { return other.IsSameAs(listener); });
     }
     template <class Receiver, class Method>
     void Disconnect(Receiver* receiver, Method method) {
         Disconnect(Listener{receiver, method});
     }
     void DisconnectAll(const Tracked* receiver) {
-        Replace(LivingExcept([&](const Listener& other) { return other.IsFor(receiver); }));
+        std::erase_if(Editable(), [&](const Listener& other) { return other.IsFor(receiver); });
     }
     void Clear() { listeners_.reset(); }
 
-    bool HasListeners() const { return listeners_ != nullptr; }
+    bool HasListeners() const { return listeners_ && !listeners_->empty(); }
 
     void Emit(Args... args) const {
         if (const auto snapshot = listeners_) {
@@ -52,22 +50,15 @@ public:
 private:
     using List = std::vector<Listener>;
 
-    template <class Unwanted>
-    List LivingExcept(Unwanted unwanted) const {
-        List list;
-        if (!listeners_) return list;
-        list.reserve(listeners_->size() + 1);
-        for (const Listener& listener : *listeners_) {
-            if (listener && !unwanted(listener)) list.push_back(listener);
-        }
-        return list;
+    /// The living listeners, in a list that no emit is walking.
+    List& Editable() {
+        if (listeners_.use_count() != 1)
+            listeners_ = std::make_shared<List>(listeners_ ? *listeners_ : List{});
+        std::erase_if(*listeners_, [](const Listener& listener) { return !listener; });
+        return *listeners_;
     }
 
-    void Replace(List list) {
-        listeners_ = list.empty() ? nullptr : std::make_shared<const List>(std::move(list));
-    }
-
-    std::shared_ptr<const List> listeners_;
+    std::shared_ptr<List> listeners_;
 };
 
 }  // namespace engine

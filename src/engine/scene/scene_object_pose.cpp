@@ -1,3 +1,4 @@
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
 
@@ -11,7 +12,9 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
-    localRotation_ = glm::normalize(rotation);
+    // Only a rotation that has drifted is normalised, so writing back what was read changes nothing.
+    constexpr float kDrift = 1e-6f;
+    localRotation_ = std::abs(dot(rotation, rotation) - 1) > kDrift ? glm::normalize(rotation) : rotation;
     InvalidatePose();
 }
 

@@ -15,6 +15,8 @@ class Store {
 public:
     /// An empty path keeps the values in memory only.
     explicit Store(std::string path);
+    /// Makes a last attempt to write what has changed.
+    ~Store();
 
     /// Null when nothing is stored under the key.
     const Json* Find(std::string_view key) const { return values_.Find(key); }
@@ -24,7 +26,8 @@ public:
     void Flush();
 
 private:
-    void Load();
+    /// Sets the file aside when it is there but cannot be read.
+    bool Load(const std::string& path);
 
     std::string path_;
     Json values_{Json::Object{}};
@@ -33,7 +36,7 @@ private:
     bool fileIsGood_ = false;
     /// An unreadable file could not be set aside, so nothing may be written over it.
     bool mustNotWrite_ = false;
-    int failedWrites_ = 0;
+    bool isFailing_ = false;
     int flushesUntilRetry_ = 0;
 };
 

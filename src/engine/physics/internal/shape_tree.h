@@ -1,0 +1,43 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/internal/shape.h"
+#include "engine/physics/layer_rules.h"
+#include "engine/physics/physics.h"
+
+namespace engine::physics {
+
+/// Two shapes that overlap, the older one first.
+struct Overlap {
+    std::pair<long, long> serials;
+    Ref<Shape> first;
+    Ref<Shape> second;
+};
+
+/// Every shape by where it is, for triggers and rays. A query costs the same however long the track.
+class ShapeTree {
+public:
+    explicit ShapeTree(const LayerRules& rules) : rules_(rules) {}
+
+    /// Enters the shape, or moves it.
+    void Place(Shape& shape);
+    void Remove(Shape& shape);
+
+    /// The overlaps in which one side is a trigger and one has a body, ordered by their serials.
+    void FindTriggerOverlaps(std::vector<Overlap>& overlaps);
+    std::optional<RayHit> Raycast(Vec3 from, Vec3 to);
+
+private:
+    bool CanTrigger(const Shape& shape, const Shape& other) const;
+
+    const LayerRules& rules_;
+    btDbvt tree_;
+    std::vector<Shape*> withBodies_;
+    std::uint32_t layersWithTriggers_ = 0;
+};
+
+}  // namespace engine::physics
