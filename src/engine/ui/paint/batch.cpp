@@ -1,0 +1,64 @@
+#include "engine/ui/paint/batch.h"
+
+namespace engine::paint {
+namespace {
+
+/// As in the shader, which greys only what is textured.
+const Vec3 kBrightness{0.3f, 0.55f, 0.15f};
+
+Color Premultiplied(const Ink& ink) {
+    Vec3 color{ink.tint};
+    if (!ink.page) color = mix(color, Vec3{dot(color, kBrightness)}, ink.greyness);
+    return Color{color, 1} * Clamp01(ink.tint.a);
+}
+
+}  // namespace
+
+Batch::Batch() {
+    buffer_.Bind();
+    layout_.SetLayout({2, 2, 4, 3});
+}
+
+void Batch::AddTriangle(const Ink& ink, const std::array<Corner, 3>& corners) {
+    if (runs_.empty() || runs_.back().page != ink.page) runs_.push_back({ink.page, 0});
+    runs_.back().count += 3;
+    const Color tint = Premultiplied(ink);
+    for (const Corner& corner : corners) {
+        vertices_.push_back({corner.position,
+                             corner.texturePoint,
+                             tint * corner.coverage,
+                             {ink.gain, ink.bias, ink.greyness}});
+    }
+}
+
+void Batch::AddQuad(const Ink& ink, const std::array<Corner, 4>& corners) {
+    AddTriangle(ink, {corners[0], corners[1], corners[2]});
+    AddTriangle(ink, {corners[0], corners[2], corners[3]});
+}
+
+void Batch::Clear() {
+    vertices_.clear();
+    runs_.clear();
+}
+
+void Batch::Draw(Vec2 windowSize) {
+    if (runs_.empty()) return;
+    layout_.Bind();
+    buffer_.Upload(vertices_);
+    for (const gl::Program* program : {&plain_, &textured_}) {
+        program->Use();
+        program->Set("windowSize", windowSize);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    int first = 0;
+    for (const Run& run : runs_) {
+        (run.page ? textured_ : plain_).Use();
+        if (run.page) run.page->Bind();
+        gl::DrawArrays(GL_TRIANGLES, first, run.count);
+        first += run.count;
+    }
+    glDisable(GL_BLEND);
+}
+
+}  // namespace engine::paint

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/gl/program.h"
+
+namespace engine::paint {
+
+/// How texels become colours: multiplied by the gain, raised by the bias, tinted, and then greyed.
+struct Ink {
+    /// Null paints the tint alone.
+    const gl::Texture* page = nullptr;
+    Color tint{1};
+    float greyness = 0;
+    float gain = 1;
+    float bias = 0;
+};
+
+struct Corner {
+    /// In window pixels from the top left.
+    Vec2 position;
+    Vec2 texturePoint;
+    float coverage = 1;
+};
+
+/// Collects a frame's triangles, and draws each run of them that shares a page in one call.
+class Batch {
+public:
+    Batch();
+
+    void AddTriangle(const Ink& ink, const std::array<Corner, 3>& corners);
+    /// The corners go round the quad.
+    void AddQuad(const Ink& ink, const std::array<Corner, 4>& corners);
+    /// Drops what has been collected.
+    void Clear();
+    void Draw(Vec2 windowSize);
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 texturePoint;
+        Color tint;
+        Vec3 tone;
+    };
+    struct Run {
+        const gl::Texture* page;
+        int count;
+    };
+
+    gl::Program textured_{"ui"};
+    gl::Program plain_{"ui", "#define PLAIN"};
+    gl::Buffer buffer_;
+    gl::VertexArray layout_;
+    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
+};
+
+}  // namespace engine::paint

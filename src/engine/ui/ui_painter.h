@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/paint/image_painter.h"
+#include "engine/ui/paint/label_painter.h"
+
+namespace engine {
+
+/// Draws every canvas. It needs a current OpenGL context for as long as it exists.
+class UiPainter {
+public:
+    /// Over the bound framebuffer, which has the device's screen size. Depth test and culling must be off.
+    void Paint();
+
+private:
+    void DropStalePictures();
+    /// Answers whether anything below the element can be seen.
+    bool PaintElement(UiElement& element);
+
+    Atlas atlas_{2048};
+    GlyphAtlas glyphs_{atlas_};
+    paint::Pictures pictures_{atlas_};
+    paint::Batch batch_;
+    paint::ImagePainter images_{batch_, pictures_};
+    paint::LabelPainter labels_{batch_, glyphs_};
+    Vec2 paintedSize_{0};
+};
+
+}  // namespace engine
