@@ -17,13 +17,21 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+void AttachStorage(GLuint storage, GLenum format, GLenum attachment, int width, int height, int samples) {
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+}
+
 }  // namespace
 
-void VertexArray::SetLayout(std::initializer_list<int> sizes, GLuint firstLocation, GLuint divisor) const {
+void VertexArray::SetLayout(std::initializer_list<int> sizes, GLuint firstLocation, GLuint divisor, std::size_t firstItem) const {
     Bind();
     const GLsizei stride = std::accumulate(sizes.begin(), sizes.end(), 0) * sizeof(float);
     GLuint location = firstLocation;
-    std::size_t offset = 0;
+    std::size_t offset = firstItem * stride;
     for (const int size : sizes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, Offset(offset));
@@ -59,17 +67,19 @@ void Texture::MakeMipmaps() {
 }
 
 Framebuffer::Framebuffer(int width, int height, int samples) {
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    const auto attach = [&](GLuint storage, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, storage);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, width,
-                                         height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
-    };
     Bind();
-    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    AttachStorage(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0, width, height, samples);
+    AddDepth(width, height, samples);
+}
+
+Framebuffer::Framebuffer(int width, int height, const Texture& color) {
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
+    AddDepth(width, height, 0);
+}
+
+void Framebuffer::AddDepth(int width, int height, int samples) {
+    AttachStorage(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, width, height, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError(Format("OpenGL cannot draw a picture of {}x{} pixels.", width, height));
     }

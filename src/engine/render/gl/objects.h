@@ -51,7 +51,8 @@ public:
     void Bind() const { glBindVertexArray(name_); }
     /// Reads items from the bound buffer that are nothing but float vectors of these sizes, into the
     /// attributes from `firstLocation` on. With a divisor of 1 there is an item for each instance.
-    void SetLayout(std::initializer_list<int> sizes, GLuint firstLocation = 0, GLuint divisor = 0) const;
+    void SetLayout(std::initializer_list<int> sizes, GLuint firstLocation = 0, GLuint divisor = 0,
+                   std::size_t firstItem = 0) const;
 
 private:
     Name<glGenVertexArrays, glDeleteVertexArrays> name_;
@@ -74,15 +75,19 @@ private:
     GLenum format_;
 };
 
-/// Colour and depth to draw into.
+/// Somewhere to draw. The constructors leave it bound, and throw `FatalError` when the driver cannot make it.
 class Framebuffer {
 public:
-    /// With 0 samples it is not multisampled. Throws `FatalError` when the driver cannot make it.
+    /// Colour and depth. With 0 samples it is not multisampled.
     Framebuffer(int width, int height, int samples);
+    /// Depth, and an RGBA texture of that size for the colour.
+    Framebuffer(int width, int height, const Texture& color);
 
     void Bind(GLenum target = GL_FRAMEBUFFER) const { glBindFramebuffer(target, name_); }
 
 private:
+    void AddDepth(int width, int height, int samples);
+
     Name<glGenFramebuffers, glDeleteFramebuffers> name_;
     Name<glGenRenderbuffers, glDeleteRenderbuffers> color_;
     Name<glGenRenderbuffers, glDeleteRenderbuffers> depth_;

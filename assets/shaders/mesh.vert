@@ -1,0 +1,53 @@
+// Lighting is worked out here and not for each pixel, which a software driver could not afford.
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 vertexColor;
+layout(location = 4) in mat4x3 model;
+layout(location = 8) in vec4 materialColor;
+layout(location = 9) in vec3 glossLitWave;
+
+uniform float wavePhase;
+
+out vec4 color;
+out vec2 shineAndHaze;
+#ifdef TEXTURED
+out vec2 texturePoint;
+#endif
+
+// Ground and faces toward the camera show almost their own colour; sides and undersides are darker and cooler.
+const vec3 kToSun = normalize(vec3(-0.36, 0.74, -0.57));
+const vec3 kSunlight = vec3(0.40, 0.37, 0.30);
+const vec3 kLightFromAbove = vec3(0.69, 0.715, 0.775);
+const vec3 kLightFromBelow = vec3(0.56, 0.56, 0.68);
+const float kHighlightTightness = 20.0;
+const float kHighlight = 0.6;
+const float kRim = 0.3;
+const float kWaveRadiansPerUnit = 16.0;
+
+void main() {
+    float wave = glossLitWave.z * position.x;
+    float phase = abs(position.x) * kWaveRadiansPerUnit + position.y * 4.0 - wavePhase;
+    vec3 place = model * vec4(position.xy, position.z + wave * sin(phase), 1.0);
+    vec3 tilted = normal;
+    tilted.x -= normal.z * abs(wave) * kWaveRadiansPerUnit * cos(phase);
+
+    // The cofactors keep normals true under any stretch.
+    mat3 cofactors = mat3(cross(model[1], model[2]), cross(model[2], model[0]), cross(model[0], model[1]));
+    vec3 outward = normalize(cofactors * tilted);
+    vec3 toEye = normalize(eye - place);
+
+    float sun = max(dot(outward, kToSun) * 0.85 + 0.15, 0.0);
+    vec3 light = mix(kLightFromBelow, kLightFromAbove, outward.y * 0.5 + 0.5) + kSunlight * sun;
+    float highlight = pow(max(dot(outward, normalize(kToSun + toEye)), 0.0), kHighlightTightness);
+    float grazing = 1.0 - abs(dot(outward, toEye));
+    float shine = (highlight * kHighlight + grazing * grazing * grazing * kRim) * glossLitWave.x;
+
+    gl_Position = worldToClip * vec4(place, 1.0);
+    color = vertexColor * materialColor * vec4(mix(vec3(1.0), light, glossLitWave.y), 1.0);
+    shineAndHaze = vec2(shine * glossLitWave.y, HazeAt(gl_Position));
+#ifdef TEXTURED
+    texturePoint = uv;
+#endif
+}

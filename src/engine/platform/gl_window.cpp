@@ -1,0 +1,63 @@
+#include "engine/platform/gl_window.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "engine/base/error.h"
+#include "engine/base/format.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kOffScreenDriver = "offscreen";
+constexpr int kSmallestSide = 180;
+
+/// With no display, SDL falls back on a driver that nobody can see.
+bool FellBackOffScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == kOffScreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+GlWindow::Video::Video(const char* driver) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    const int failure = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (failure) throw FatalError(Format("There is no display to open a window on: {}.", SDL_GetError()));
+}
+
+GlWindow::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlWindow::GlWindow() : video_(kOffScreenDriver) {
+    Open("", Vec2{1}, SDL_WINDOW_HIDDEN);
+}
+
+GlWindow::GlWindow(const std::string& title, Vec2 size) : video_(nullptr) {
+    if (FellBackOffScreen()) {
+        throw FatalError("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY.");
+    }
+    Open(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(Handle(), kSmallestSide, kSmallestSide);
+}
+
+void GlWindow::Open(const char* title, Vec2 size, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The renderer brings its own.
+
+    const int centred = SDL_WINDOWPOS_CENTERED;
+    window_ = {SDL_CreateWindow(title, centred, centred, size.x, size.y, flags | SDL_WINDOW_OPENGL),
+               SDL_DestroyWindow};
+    if (window_) context_ = {SDL_GL_CreateContext(Handle()), SDL_GL_DeleteContext};
+    if (!context_) throw FatalError(Format("OpenGL ES 3.0 is not available: {}.", SDL_GetError()));
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// An SDL window whose OpenGL ES 3.0 context is current for as long as it exists. The constructors throw
+/// `FatalError` when there is no display or no usable OpenGL.
+class GlWindow {
+public:
+    /// Only a context, which needs no display.
+    GlWindow();
+    /// A resizable window on the user's display.
+    GlWindow(const std::string& title, Vec2 size);
+
+    SDL_Window* Handle() const { return window_.get(); }
+
+private:
+    struct Video {
+        /// Null leaves the choice of driver to SDL.
+        explicit Video(const char* driver);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    void Open(const char* title, Vec2 size, unsigned flags);
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
+    std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/platform/screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/error.h"
+#include "engine/base/format.h"
+#include "engine/platform/device.h"
+#include "engine/platform/gl_window.h"
+#include "engine/render/gl/objects.h"
+
+namespace engine {
+
+struct Screenshots::Parts {
+    explicit Parts(Renderer::Edges edges) : renderer(edges) {}
+
+    GlWindow context;
+    Renderer renderer;
+};
+
+Screenshots::Screenshots(Renderer::Edges edges) {
+    // SDL would turn SIGINT and SIGTERM into events, which nobody reads here.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    parts_ = std::make_unique<Parts>(edges);
+}
+
+Screenshots::~Screenshots() = default;
+
+Bitmap Screenshots::Take() {
+    const glm::ivec2 size{Device::Get().screenSize};
+    const gl::Framebuffer target(size.x, size.y, 0);
+    parts_->renderer.Draw();
+
+    Bitmap picture{size.x, size.y};
+    for (int row = 0; row < size.y; ++row) {
+        glReadPixels(0, size.y - 1 - row, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.At(0, row));
+        for (int column = 0; column < size.x; ++column) picture.At(column, row)[3] = 255;
+    }
+    if (const GLenum error = glGetError()) throw FatalError(Format("OpenGL reported error {:#x}.", error));
+    return picture;
+}
+
+void Screenshots::Save(const std::string& pngPath) {
+    Bitmap picture = Take();
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                           picture.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface};
+    if (!surface || IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) {
+        throw FatalError(Format("Cannot write {}: {}", pngPath, SDL_GetError()));
+    }
+}
+
+int Screenshots::DrawCalls() const {
+    return parts_->renderer.DrawCalls();
+}
+
+}  // namespace engine

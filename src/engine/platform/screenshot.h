@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Draws frames with no display, in a context of its own. Throws `FatalError` when anything fails.
+class Screenshots {
+public:
+    explicit Screenshots(Renderer::Edges edges = Renderer::Edges::Multisampled);
+    ~Screenshots();
+
+    /// The current frame at the device's screen size.
+    Bitmap Take();
+    void Save(const std::string& pngPath);
+    /// Of the last frame taken.
+    int DrawCalls() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+/// Draws frames. It needs a current OpenGL context for as long as it exists.
+class Renderer {
+public:
+    /// How the edges of the world's shapes are smoothed.
+    enum class Edges { Multisampled, Filtered };
+
+    /// Multisamples on a graphics card, and filters on a software driver, where that costs much less.
+    Renderer();
+    explicit Renderer(Edges edges);
+    ~Renderer();
+
+    /// Draws what the live camera sees and then the UI, into the bound framebuffer at the device's screen size.
+    void Draw();
+    /// Has the driver build every shader now, and not at its first use in the middle of play.
+    void WarmUp();
+    /// Of the last frame.
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    struct Painters;
+    std::unique_ptr<Painters> painters_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

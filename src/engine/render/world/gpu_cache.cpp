@@ -1,0 +1,39 @@
+#include "engine/render/world/gpu_cache.h"
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kExpectedMeshes = 512;
+constexpr int kTextureSize = 256;
+
+}  // namespace
+
+GpuCache::GpuCache() {
+    meshes_.reserve(kExpectedMeshes);
+}
+
+const gl::VertexArray& GpuCache::VerticesOf(const MeshRef& mesh) {
+    for (const MeshCopy& copy : meshes_) {
+        if (copy.address == mesh.get() && !copy.source.expired()) return copy.layout;
+    }
+    std::erase_if(meshes_, [](const MeshCopy& copy) { return copy.source.expired(); });
+    MeshCopy& copy = meshes_.emplace_back(mesh.get(), mesh);
+    copy.vertices.Upload(mesh->vertices, GL_STATIC_DRAW);
+    copy.layout.SetLayout({3, 3, 2, 4});
+    copy.indices.Upload(mesh->indices, GL_STATIC_DRAW);
+    return copy.layout;
+}
+
+const gl::Texture& GpuCache::TextureOf(const Sprite& sprite) {
+    for (const TextureCopy& copy : textures_) {
+        if (copy.source == sprite) return copy.texture;
+    }
+    const Bitmap bitmap = RasteriseSprite(sprite, kTextureSize, kTextureSize);
+    gl::Texture texture(bitmap.width, bitmap.height, GL_RGBA, bitmap.pixels.data());
+    texture.MakeMipmaps();
+    return textures_.emplace_back(sprite, std::move(texture)).texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+/// The shapes of solid particles, about one unit across.
+MeshRef MakeChunkMesh();
+MeshRef MakeConfettiMesh();
+
+}  // namespace engine

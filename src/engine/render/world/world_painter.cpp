@@ -1,0 +1,127 @@
+#include "engine/render/world/world_painter.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/label_3d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kExpectedShadows = 512;
+/// How far outside the picture a thing may be whose shadow or waving edge is still inside.
+constexpr float kCullingMargin = 0.2f;
+
+const Material kPlainWhite;
+
+}  // namespace
+
+WorldPainter::WorldPainter(bool multisample) : smoother_(multisample) {
+    casters_.reserve(kExpectedShadows);
+    grounds_.reserve(kExpectedShadows);
+}
+
+void WorldPainter::Paint(const Camera& camera, glm::ivec2 size) {
+    const Viewpoint view(camera, size);
+    Clear();
+    GatherMeshes(view);
+    for (const Bounds& caster : casters_) {
+        for (const Bounds& ground : grounds_) shadows_.AddShadow(caster, ground);
+    }
+    for (const ParticleSystem* system : ParticleSystem::AllLive()) GatherParticles(*system, view);
+    for (const Label3D* label : Label3D::AllLive()) labels_.Add(*label, view);
+    PaintGathered(view, size);
+}
+
+void WorldPainter::WarmUp(glm::ivec2 size) {
+    SceneObject stage{"Warm-up"};
+    const Viewpoint view(stage.Add<Camera>(), size);
+    Mat4 ahead{1};
+    ahead[3].z = 2;
+    const Bounds below = Bounds::Around({0, -1, 2}, Vec3{1});
+    const Material materials[] = {{}, {.color = Color{0.5f}}, {.texture = Sprite("blank")}};
+    Label3D label;
+    label.text = "0";
+
+    Clear();
+    for (const Material& material : materials) meshes_.Add(chunk_, material, ahead, 0);
+    shadows_.AddShadow(below, below);
+    sparks_.AddSpark({.position = ahead[3], .color = kWhite, .size = 1}, 1, view.Eye());
+    labels_.Add(label, ahead);
+    PaintGathered(view, size);
+}
+
+void WorldPainter::Clear() {
+    meshes_.Clear();
+    shadows_.Clear();
+    sparks_.Clear();
+    labels_.Clear();
+    casters_.clear();
+    grounds_.clear();
+}
+
+void WorldPainter::GatherMeshes(const Viewpoint& view) {
+    const double time = Clock::Get().Now();
+    for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
+        if (!renderer->mesh || !view.SeesLayerOf(renderer->Object())) continue;
+        const Mat4 matrix = renderer->DrawnMatrix(time);
+        const Bounds bounds = renderer->mesh->bounds.Transformed(matrix);
+        if (!view.Sees({bounds.min - kCullingMargin, bounds.max + kCullingMargin})) continue;
+
+        const Material& material = renderer->material ? *renderer->material : kPlainWhite;
+        meshes_.Add(renderer->mesh, material, matrix, view.Depth(bounds.Center()), kWhite, renderer->motion.wave);
+        // The box around a spinning thing pulses, and its shadow should not.
+        if (renderer->castsShadow) casters_.push_back(renderer->WorldBounds());
+        if (renderer->catchesShadows) grounds_.push_back(bounds);
+    }
+}
+
+void WorldPainter::GatherParticles(const ParticleSystem& system, const Viewpoint& view) {
+    if (!view.SeesLayerOf(system.Object())) return;
+    system.ForEachParticle([&](const ParticleSystem::Particle& particle) {
+        if (system.shape == ParticleShape::Spark) return sparks_.AddSpark(particle, 1, view.Eye());
+        if (system.shape == ParticleShape::Streak) return sparks_.AddSpark(particle, system.stretch, view.Eye());
+        Mat4 matrix = glm::mat4_cast(glm::angleAxis(particle.angle, particle.axis)) * particle.size;
+        matrix[3] = Vec4{particle.position, 1};
+        meshes_.Add(system.shape == ParticleShape::Chunk ? chunk_ : confetti_, kPlainWhite, matrix,
+                    view.Depth(particle.position), particle.color);
+    });
+}
+
+void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size) {
+    const double time = Clock::Get().Now();
+    smoother_.Begin(size);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    view.Use(sky_);
+    noVertices_.Bind();
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    meshes_.PaintSolid(view, time);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    shadows_.Paint(view);
+    // Labels write depth, so that glass behind one leaves it alone and glass before it tints it.
+    glDepthMask(GL_TRUE);
+    labels_.Paint(view);
+    glDepthMask(GL_FALSE);
+    meshes_.PaintSeeThrough(view, time);
+    glDisable(GL_CULL_FACE);
+    sparks_.Paint(view);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    smoother_.End();
+}
+
+}  // namespace engine

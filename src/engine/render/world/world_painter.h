@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/world/blob_painter.h"
+#include "engine/render/world/edge_smoother.h"
+#include "engine/render/world/label_painter.h"
+#include "engine/render/world/mesh_painter.h"
+#include "engine/render/world/particle_meshes.h"
+
+namespace engine {
+
+/// Draws all that a camera sees.
+class WorldPainter {
+public:
+    explicit WorldPainter(bool multisample);
+
+    /// Fills the bound framebuffer, and leaves depth testing, culling and blending off.
+    void Paint(const Camera& camera, glm::ivec2 size);
+    /// Paints one of everything, which makes the driver build all that it will need.
+    void WarmUp(glm::ivec2 size);
+
+private:
+    void Clear();
+    void GatherMeshes(const Viewpoint& view);
+    void GatherParticles(const ParticleSystem& system, const Viewpoint& view);
+    void PaintGathered(const Viewpoint& view, glm::ivec2 size);
+
+    EdgeSmoother smoother_;
+    gl::Program sky_ = WorldProgram("sky");
+    gl::VertexArray noVertices_;
+    MeshPainter meshes_;
+    BlobPainter shadows_;
+    BlobPainter sparks_;
+    LabelPainter labels_;
+    MeshRef chunk_ = MakeChunkMesh();
+    MeshRef confetti_ = MakeConfettiMesh();
+    std::vector<Bounds> casters_;
+    std::vector<Bounds> grounds_;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/mesh/solids.h"
+#include "engine/platform/screenshot.h"
+#include "engine/render/camera.h"
+#include "engine/render/label_3d.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+const Color kRed{1, 0, 0, 1};
+const Color kGreen{0, 1, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+const Color kBlack{0, 0, 0, 1};
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << arg.r << ", " << arg.g << ", " << arg.b;
+    return distance(Vec3{arg}, Vec3{color}) < 0.03f;
+}
+
+/// A camera at the origin under a black sky. At a distance of 1, its picture spans y from -1 to 1.
+class RendererTest : public support::EngineTest {
+protected:
+    RendererTest() {
+        device.screenSize = {90, 160};
+        camera.fieldOfView = 90;
+        camera.skyTop = camera.skyBottom = kBlack;
+    }
+
+    MeshRenderer& AddBox(Vec3 position, Vec3 size, Color color) {
+        SceneObject& object = Scene().AddChild("Box", position);
+        object.SetLocalScale(size);
+        return object.Add<MeshRenderer>(box, std::make_shared<Material>(Material{.color = color, .lit = false}));
+    }
+
+    /// The colour at so many half heights of the picture to the right of its centre, and above it.
+    Color ColorAt(float x, float y) {
+        const Bitmap picture = screenshots.Take();
+        const std::uint8_t* pixel =
+            picture.At((picture.width + x * picture.height) / 2, (1 - y) * picture.height / 2);
+        return Color{pixel[0], pixel[1], pixel[2], pixel[3]} / 255.0f;
+    }
+
+    Screenshots screenshots;
+    Camera& camera = Scene().AddChild("Camera").Add<Camera>();
+    MeshRef box = Box(Vec3{1}).Finish();
+};
+
+TEST_F(RendererTest, XIsRightYIsUpAndTheNearerOutsideWins) {
+    AddBox({0.6f, 1, 2}, Vec3{0.5f}, kRed);
+    AddBox({0, 0, 6}, {20, 20, 6}, kGreen);
+    AddBox({0, 0, 5}, Vec3{2}, kBlue);
+
+    EXPECT_THAT(ColorAt(0.3f, 0.5f), Shows(kRed));
+    EXPECT_THAT(ColorAt(-0.3f, 0.5f), Shows(kGreen));
+    EXPECT_THAT(ColorAt(0.3f, -0.5f), Shows(kGreen));
+    EXPECT_THAT(ColorAt(0, 0), Shows(kGreen)) << "The blue box is inside the green one.";
+}
+
+TEST_F(RendererTest, EveryWindowShowsAllOfThePortraitPicture) {
+    AddBox({0, 0, 1}, {9.0f / 8, 2, 0.001f}, kRed);
+
+    device.screenSize = {90, 320};
+    EXPECT_THAT(ColorAt(0.27f, 0.48f), Shows(kRed));
+    EXPECT_THAT(ColorAt(0, 0.52f), Shows(kBlack));
+    device.screenSize = {320, 160};
+    EXPECT_THAT(ColorAt(0.54f, 0.98f), Shows(kRed));
+    EXPECT_THAT(ColorAt(0.59f, 0), Shows(kBlack));
+}
+
+TEST_F(RendererTest, GlassBlendsFromBackToFront) {
+    AddBox({0, 0, 2}, {1, 1, 0.1f}, {1, 0, 0, 0.5f});
+    AddBox({0, 0, 4}, {1, 1, 0.1f}, {0, 0, 1, 0.5f});
+    AddBox({0, 0, 3}, {1, 1, 0.1f}, {0, 1, 0, 0.5f});
+
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color{0.5f, 0.25f, 0.125f, 1}));
+}
+
+TEST_F(RendererTest, ALabelShowsOverTheGlassBehindItAndThroughTheGlassBeforeIt) {
+    AddBox({0, 0, 3.06f}, {3, 3, 0.1f}, {0, 0, 1, 0.5f});
+    AddBox({0, 0, 2}, {3, 3, 0.1f}, {1, 0, 0, 0.5f});
+    auto& label = Scene().AddChild("Label", {0, 0, 3}).Add<Label3D>();
+    label.text = "I";
+    label.height = 2;
+    label.color = kGreen;
+    label.outlineColor = kWhite;
+
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color{0.5f, 0.5f, 0, 1}));
+    EXPECT_THAT(ColorAt(0, 0.45f), Shows(Color{0.5f, 0, 0.25f, 1}));
+}
+
+TEST_F(RendererTest, AShadowEndsWithTheGroundAndFadesAsItsCasterRises) {
+    camera.skyTop = camera.skyBottom = kWhite;
+    camera.Object().SetPosition({0, 4, 0});
+    camera.Object().SetRotation(FromEuler({90, 0, 0}));
+    AddBox({-1, -0.5f, 0}, {2, 1, 4}, kWhite).catchesShadows = true;
+    MeshRenderer& caster = AddBox({0, 0.05f, 0}, {2, 0.1f, 2}, Color{0});
+    caster.castsShadow = true;
+
+    const float onContact = ColorAt(-0.1f, 0).r;
+    EXPECT_LT(onContact, 0.8f);
+    EXPECT_THAT(ColorAt(0.1f, 0), Shows(kWhite));
+
+    caster.Object().SetPosition({0, 1, 0});
+    EXPECT_GT(ColorAt(-0.1f, 0).r, onContact + 0.1f);
+    EXPECT_LT(ColorAt(-0.1f, 0).r, 0.95f);
+
+    caster.Object().SetPosition({0, -0.5f, 0});
+    EXPECT_THAT(ColorAt(-0.1f, 0), Shows(kWhite)) << "It has fallen below the ground.";
+}
+
+TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfSightCostsNone) {
+    screenshots.Take();
+    const int forTheSky = screenshots.DrawCalls();
+    camera.layers = 1;
+
+    AddBox({0, 0, -3}, Vec3{1}, kRed);
+    AddBox({9, 0, 3}, Vec3{1}, kRed);
+    AddBox({0, 0, camera.hazeEnd + 2}, Vec3{1}, kRed);
+    AddBox({0, 0, 3}, Vec3{1}, kRed).Object().layer = 5;
+    screenshots.Take();
+    EXPECT_EQ(screenshots.DrawCalls(), forTheSky);
+
+    for (int i = 0; i < 100; ++i) AddBox({0, 0, 2 + i * 0.1f}, Vec3{1}, i % 2 ? kRed : kBlue);
+    screenshots.Take();
+    EXPECT_EQ(screenshots.DrawCalls(), forTheSky + 1);
+}
+
+TEST_F(RendererTest, AMeshBuiltWhereAnOldOneWasIsNotMistakenForIt) {
+    // One address for both, as an allocator may well give them.
+    Mesh slot;
+    MeshRenderer& renderer = AddBox({0, 0, 2}, Vec3{1}, kWhite);
+    for (const Color color : {kRed, kBlue}) {
+        slot = *Box(Vec3{1}).Paint(color).Finish();
+        renderer.mesh = MeshRef(&slot, [](const Mesh*) {});
+        EXPECT_THAT(ColorAt(0, 0), Shows(color));
+    }
+}
+
+TEST_F(RendererTest, AScreenshotThatCannotBeWrittenSaysSo) {
+    EXPECT_THROW(screenshots.Save("/no/such/folder/shot.png"), FatalError);
+}
+
+}  // namespace
+}  // namespace engine
