@@ -43,7 +43,8 @@ void BlobPainter::AddShadow(const Bounds& caster, const Bounds& ground) {
 
     const float nearness = 1 - height / kShadowReach;
     const Color color{Vec3{kShadowColor}, kShadowColor.a * nearness};
-    Add({center.x, ground.max.y + kShadowLift, center.y}, kRight * rim, kForward * rim, from, to, core, color);
+    Add({center.x, ground.max.y + kShadowLift, center.y}, kRight * rim, kForward * rim, from, to, core,
+        color);
 }
 
 void BlobPainter::AddSpark(const ParticleSystem::Particle& particle, float stretch, Vec3 eye) {
@@ -51,11 +52,12 @@ void BlobPainter::AddSpark(const ParticleSystem::Particle& particle, float stret
     const Vec3 along = stretch > 1 ? Normalized(particle.velocity) : Normalized(cross(sight, kRight));
     const Vec3 across = Normalized(cross(along, sight));
     const float radius = particle.size / 2;
-    Add(particle.position, across * radius, along * (radius * stretch), Vec2{-1}, Vec2{1}, Vec2{0}, particle.color);
+    Add(particle.position, across * radius, along * (radius * stretch), Vec2{-1}, Vec2{1}, Vec2{0},
+        particle.color);
 }
 
 void BlobPainter::Add(Vec3 center, Vec3 axisX, Vec3 axisY, Vec2 from, Vec2 to, Vec2 core, Color color) {
-    for (const Vec2 offset : {from, Vec2{from.x, to.y}, to, from, to, Vec2{to.x, from.y}}) {
+    for (const Vec2& offset : {from, Vec2{from.x, to.y}, to, from, to, Vec2{to.x, from.y}}) {
         vertices_.push_back({center + axisX * offset.x + axisY * offset.y, offset, core, color});
     }
 }

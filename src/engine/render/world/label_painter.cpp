@@ -52,8 +52,9 @@ void LabelPainter::AddGlyphs(const Mat4& emToWorld, Color color, float growth) {
         page_ = field.region.page;
         const Vec2 min = glyph->min - (growth + kSoftEdge);
         const Vec2 max = glyph->max + (growth + kSoftEdge);
-        for (const Vec2 corner : {min, Vec2{min.x, max.y}, max, min, max, Vec2{max.x, min.y}}) {
-            vertices_.push_back({emToWorld * Vec4{origin + corner, 0, 1}, field.TexturePoint(corner), color, edge});
+        for (const Vec2& corner : {min, Vec2{min.x, max.y}, max, min, max, Vec2{max.x, min.y}}) {
+            vertices_.push_back(
+                {emToWorld * Vec4{origin + corner, 0, 1}, field.TexturePoint(corner), color, edge});
         }
     }
 }

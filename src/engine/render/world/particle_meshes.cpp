@@ -10,7 +10,7 @@ using Triangle = std::array<Vec3, 3>;
 MeshRef FlatShaded(std::initializer_list<Triangle> triangles) {
     Mesh mesh{.bounds = Bounds::Around(Vec3{0}, Vec3{1})};
     for (const auto& [a, b, c] : triangles) {
-        for (const Vec3 corner : {a, b, c}) {
+        for (const Vec3& corner : {a, b, c}) {
             mesh.indices.push_back(mesh.vertices.size());
             mesh.vertices.push_back({corner, Normalized(cross(b - a, c - a))});
         }
@@ -23,7 +23,8 @@ MeshRef FlatShaded(std::initializer_list<Triangle> triangles) {
 MeshRef MakeChunkMesh() {
     const Vec3 top{0.1f, 0.6f, 0}, bottom{0, -0.5f, 0.1f};
     const Vec3 a{0, 0, 0.6f}, b{0.55f, 0.1f, -0.3f}, c{-0.55f, -0.1f, -0.3f};
-    return FlatShaded({{top, a, b}, {top, b, c}, {top, c, a}, {bottom, b, a}, {bottom, c, b}, {bottom, a, c}});
+    return FlatShaded(
+        {{top, a, b}, {top, b, c}, {top, c, a}, {bottom, b, a}, {bottom, c, b}, {bottom, a, c}});
 }
 
 MeshRef MakeConfettiMesh() {

@@ -1,0 +1,20 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/game.h"
+#include "app/program.h"
+#include "app/window_loop.h"
+
+int main(int argc, char** argv) {
+    CLI::App commandLine{"Tallyrun: absorb smaller numbers, dodge bigger ones, smash the glass.", "tallyrun"};
+    app::GameFlags flags;
+    flags.AddTo(commandLine, "the user's data folder");
+
+    return app::RunProgram(commandLine, argc, argv, [&] {
+        engine::Window window("Tallyrun", flags.size);
+        if (flags.dataFolder.empty()) flags.dataFolder = engine::UserDataFolder("tallyrun");
+        const app::Game game({.dataFolder = flags.dataFolder, .seed = std::random_device{}()});
+        app::RunWindowLoop(window);
+        return 0;
+    });
+}

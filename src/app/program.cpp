@@ -1,0 +1,56 @@
+#include "app/program.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+
+namespace app {
+namespace {
+
+constexpr int kSmallestSide = 180;
+constexpr int kLargestSide = 8192;
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+
+engine::Vec2 ParseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char more = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &more) != 2 ||
+        std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
+        throw CLI::ValidationError("--size", engine::Format("\"{}\" is not WxH with sides from {} to {}",
+                                                            text, kSmallestSide, kLargestSide));
+    }
+    return {width, height};
+}
+
+}  // namespace
+
+void GameFlags::AddTo(CLI::App& commandLine, const std::string& defaultFolder) {
+    commandLine.add_option("--data-dir", dataFolder, "Where progress is kept (" + defaultFolder + ")")
+        ->type_name("DIR");
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [this](const std::string& text) { size = ParseSize(text); },
+            "The window's size (540x960)")
+        ->type_name("WxH");
+    commandLine.add_flag_callback(
+        "--verbose", [] { engine::SetVerbose(true); }, "Log plain lines too");
+}
+
+int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& body) try {
+    commandLine.parse(argc, argv);
+    return body();
+} catch (const CLI::Success& request) {
+    return commandLine.exit(request);
+} catch (const CLI::ParseError& error) {
+    engine::LogError("{} (see --help)", error.what());
+    return kBadUsage;
+} catch (const engine::FatalError& error) {
+    engine::LogError("{}", error.what());
+    return kFailure;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+/// The flags of every program that runs the game.
+struct GameFlags {
+    /// Empty when the flag was not given.
+    std::string dataFolder;
+    engine::Vec2 size{540, 960};
+
+    void AddTo(CLI::App& commandLine, const std::string& defaultFolder);
+};
+
+/// Parses the command line and then runs `body`, answering the exit status. A bad flag ends the program with
+/// one line and status 2, a `FatalError` with one line and status 1.
+int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& body);
+
+}  // namespace app

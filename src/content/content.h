@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace content {
+
+/// Loads and checks the assets, registers the three scenes with the world, and asks for the boot scene.
+/// Throws `FatalError` over a mistake in an asset. It outlives the scenes that it builds.
+class Content {
+public:
+    struct Options {
+        /// The path of a level list to play in place of the game's own.
+        std::string levelList;
+    };
+
+    explicit Content(const Options& options);
+};
+
+}  // namespace content
