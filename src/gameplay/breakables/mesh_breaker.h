@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/rigid_body.h"
+
+/// Throws the parts of a model that was built in pieces apart, and can fly them back. Each part is a rigid
+/// body at or below this object, held still until the break.
+class MeshBreaker : public engine::Component {
+public:
+    bool isInit = false;
+    float explosionForce = 3;
+    float explosionRadius = 2;
+    /// How far below the centre the blast seems to come from.
+    float upwardsModifier = 5;
+
+    /// Records where the parts belong. It runs at the start, unless somebody needed it sooner.
+    void Init();
+    void BreakIntoParts();
+    /// Stops the parts, and glides them back to their places.
+    void Reset();
+
+protected:
+    void OnStart() override;
+
+private:
+    struct Part {
+        engine::Ref<engine::RigidBody> body;
+        engine::Vec3 initialPosition;
+        engine::Quat initialRotation;
+    };
+
+    /// The last rigid body first.
+    std::vector<Part> _parts;
+};

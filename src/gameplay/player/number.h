@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/component.h"
+
+/// Something shaped like a number: a digit of the runner, a number on the track, or the shards of either.
+class Number : public engine::Component {
+public:
+    std::int64_t value = 0;
+
+    /// Finds the object's own parts.
+    virtual void Init() = 0;
+    /// Makes it visible and touchable.
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    /// Replaces it by shards that fly apart.
+    virtual void BreakMesh() = 0;
+    /// Removes those shards.
+    virtual void HideBreakMesh() = 0;
+    /// The runner, of which this is a digit, has absorbed a number.
+    virtual void PickUp() {}
+};

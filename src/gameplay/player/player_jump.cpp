@@ -1,0 +1,86 @@
+#include "gameplay/player/player_jump.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/clock.h"
+#include "engine/tween/pose_tweens.h"
+#include "gameplay/layers.h"
+#include "gameplay/track/jump_point.h"
+
+using engine::kUp;
+using KestrumPlugin::EventManager;
+
+namespace {
+
+const engine::Vec3 kSpin{0, 360, 0};
+constexpr float kSpinSeconds = 0.5f;
+
+}  // namespace
+
+void PlayerJump::OnEnable() {
+    EventManager::AddListener(this, &PlayerJump::OnJumpPoint);
+    EventManager::AddListener(this, &PlayerJump::OnPlayerRevive);
+}
+
+void PlayerJump::OnDisable() {
+    EventManager::RemoveListener(this, &PlayerJump::OnJumpPoint);
+    EventManager::RemoveListener(this, &PlayerJump::OnPlayerRevive);
+}
+
+void PlayerJump::OnStart() {
+    rb = Object().Require<engine::RigidBody>();
+    isGrounded = true;
+}
+
+void PlayerJump::OnUpdate() {
+    if (isGrounded && isAtJumpPoint) {
+        engine::Log("Jump Called");
+        Jump();
+    }
+    ApplyGravity();
+}
+
+void PlayerJump::OnCollisionEnter(const engine::Collision& collision) {
+    if (!isGrounded && collision.other.tag == tags::kGround) Bounce();
+}
+
+void PlayerJump::OnJumpPoint(const OnJumpPointEvent& e) {
+    if (!isAtJumpPoint) StartJump(*e.JumpPoint);
+}
+
+void PlayerJump::OnPlayerRevive(const PlayerReviveEvent&) {
+    isGrounded = true;
+    isAtJumpPoint = false;
+}
+
+void PlayerJump::StartJump(JumpPoint& jumpPoint) {
+    StartJump(jumpPoint.jumpForce, jumpPoint.forwardForce, jumpPoint.bounceForce,
+              jumpPoint.bounceforwardForce);
+    jumpPoint.Hide();
+    // A spin that began in the middle of another would leave the runner, and its probe, askew for good.
+    if (!_spin.IsActive())
+        _spin = engine::tween::RotateLocal(Object(), kSpin, kSpinSeconds, engine::RotateMode::AboutOwnAxes);
+}
+
+void PlayerJump::StartJump(float jumpForce, float forwardForce, float bounceForce, float bounceforwardForce) {
+    isAtJumpPoint = true;
+    _jumpForce = jumpForce;
+    _forwardForce = forwardForce;
+    _bounceForce = bounceForce;
+    _bounceforwardForce = bounceforwardForce;
+}
+
+void PlayerJump::Jump() {
+    _audioSource->Play();
+    rb->velocity = kUp * _jumpForce + engine::kForward * _forwardForce;
+    isGrounded = false;
+    isAtJumpPoint = false;
+}
+
+void PlayerJump::ApplyGravity() {
+    if (!isGrounded) rb->velocity -= kUp * gravity * engine::Clock::Get().FrameTime();
+}
+
+void PlayerJump::Bounce() {
+    rb->velocity = kUp * _bounceForce + Object().Forward() * _bounceforwardForce;
+    isGrounded = true;
+}

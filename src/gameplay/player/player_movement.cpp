@@ -1,0 +1,112 @@
+// Running, steering, and what starts and stops them.
+
+#include "gameplay/player/player_movement.h"
+
+#include <algorithm>
+
+#include "core/data/data_handler.h"
+#include "engine/input/input.h"
+#include "engine/scene/clock.h"
+#include "gameplay/camera/follow_camera.h"
+#include "gameplay/run_events.h"
+
+using engine::Clock;
+using engine::Vec3;
+using KestrumPlugin::EventManager;
+
+namespace {
+
+/// With more levels played than this, the runner can be steered off the track.
+constexpr int kLastGuardedLevelsPlayed = 5;
+
+}  // namespace
+
+void PlayerMovement::OnEnable() {
+    EventManager::AddListener(this, &PlayerMovement::OnSpeedModify);
+    EventManager::AddListener(this, &PlayerMovement::OnGameStart);
+    EventManager::AddListener(this, &PlayerMovement::OnLevelFailed);
+    EventManager::AddListener(this, &PlayerMovement::OnLevelComplete);
+    EventManager::AddListener(this, &PlayerMovement::OnNonBreakableWallHit);
+    EventManager::AddListener(this, &PlayerMovement::OnSettingsPanelShow);
+    EventManager::AddListener(this, &PlayerMovement::OnSettingsPanelHide);
+}
+
+void PlayerMovement::OnDisable() {
+    EventManager::RemoveListener(this, &PlayerMovement::OnSpeedModify);
+    EventManager::RemoveListener(this, &PlayerMovement::OnGameStart);
+    EventManager::RemoveListener(this, &PlayerMovement::OnLevelFailed);
+    EventManager::RemoveListener(this, &PlayerMovement::OnLevelComplete);
+    EventManager::RemoveListener(this, &PlayerMovement::OnNonBreakableWallHit);
+    EventManager::RemoveListener(this, &PlayerMovement::OnSettingsPanelShow);
+    EventManager::RemoveListener(this, &PlayerMovement::OnSettingsPanelHide);
+}
+
+void PlayerMovement::OnStart() {
+    rb = Object().Require<engine::RigidBody>();
+    StopTakingInput = false;
+    isInit = true;
+    SetSpeed(forwardSpeed);
+}
+
+void PlayerMovement::OnUpdate() {
+    if (!isGameRunning) return;
+    Object().SetPosition(Object().Position() +
+                         engine::kForward * _currentSpeed * Clock::Get().SmoothedFrameTime());
+    if (!StopTakingInput) Steer();
+}
+
+void PlayerMovement::Steer() {
+    const Vec3 position = Object().Position();
+    targetX = position.x + engine::Input::Get().MouseX() * sideSpeed * Clock::Get().FrameTime();
+    const int levelsPlayed = KestrumStudio::Plugin::DataHandler::Instance().GetPlayerData().levelsPlayed;
+    if (levelsPlayed <= kLastGuardedLevelsPlayed) targetX = std::clamp(targetX, -cornersValue, cornersValue);
+    Object().SetPosition({targetX, position.y, position.z});
+
+    if (targetX <= -cornersValue) {
+        followCamera->ChangeCameraToLeftCornerPosition();
+    } else if (targetX >= cornersValue) {
+        followCamera->ChangeCameraToRightCornerPosition();
+    } else {
+        followCamera->ChangeCameraToCenterPosition();
+    }
+}
+
+void PlayerMovement::SetSpeed(float speed) {
+    (_isSettingPanelShowEventReceived ? _currentSpeedTemp : _currentSpeed) = speed;
+}
+
+void PlayerMovement::SetRunning(bool running) {
+    (_isSettingPanelShowEventReceived ? _isGameRunningTemp : isGameRunning) = running;
+}
+
+void PlayerMovement::PlaceAt(Vec3 spot) {
+    Object().SetLocalPosition({spot.x, kRunnerStart.y, spot.z});
+    rb->velocity = Vec3{0};
+    _isJumping = false;
+}
+
+void PlayerMovement::RunOn() {
+    SetRunning(true);
+    SetSpeed(forwardSpeed);
+}
+
+void PlayerMovement::OnSpeedModify(const PlayerSpeedModifyEvent& e) {
+    SetSpeed(e.Value == run::kNormalSpeed ? forwardSpeed : e.Value);
+}
+
+void PlayerMovement::OnLevelFailed(const LevelFailedEvent&) {
+    SetSpeed(0);
+    SetRunning(false);
+}
+
+void PlayerMovement::OnSettingsPanelShow(const OnSettingsPanelShowEvent&) {
+    if (std::exchange(_isSettingPanelShowEventReceived, true)) return;
+    _currentSpeedTemp = std::exchange(_currentSpeed, 0);
+    _isGameRunningTemp = std::exchange(isGameRunning, false);
+}
+
+void PlayerMovement::OnSettingsPanelHide(const OnSettingsPanelHideEvent&) {
+    if (!std::exchange(_isSettingPanelShowEventReceived, false)) return;
+    _currentSpeed = std::exchange(_currentSpeedTemp, 0);
+    isGameRunning = _isGameRunningTemp;
+}
