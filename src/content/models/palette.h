@@ -23,6 +23,9 @@ struct Palette {
     engine::Color rock;
     engine::Color foliage;
     engine::Color accent;
+
+    /// A palette is known by its landscape.
+    bool operator<(const Palette& other) const { return landscape < other.landscape; }
 };
 
 /// The palette changes every five levels, and comes round again after four. Levels count from 1.

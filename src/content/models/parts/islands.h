@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/models/palette.h"
+#include "content/models/parts/kit.h"
+
+namespace content::models {
+
+inline constexpr int kIslandVariants = 4;
+
+/// A floating rock about 2 across, whose flat top is at y = 0, with what grows in its landscape.
+Shape Island(const Palette& palette, int variant);
+
+/// About 2 long. Its shading is painted on.
+Shape Cloud(const Palette& palette);
+
+}  // namespace content::models

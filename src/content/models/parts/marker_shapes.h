@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/models/markers.h"
+#include "content/models/parts/kit.h"
+
+namespace content::models {
+
+/// The height of the middle of the finish arch's sign.
+inline constexpr float kArchSignHeight = 1.12f;
+
+Shape JumpPadBase();
+Shape JumpPadBoard();
+
+Shape DiscSocket();
+Shape Disc();
+Shape DownArrow();
+
+Shape GoldenGate(float width);
+/// White, and ever clearer toward its top.
+Shape GateVeil(float width);
+
+Shape ReviveLine(const Palette& palette, float width);
+
+Shape FinishArch(const Palette& palette, float width);
+Shape Stage(const Palette& palette);
+Shape Plinth(const Palette& palette);
+/// Stands on the top of the plinth.
+Shape Trophy();
+
+}  // namespace content::models

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/models/parts/kit.h"
+
+/// These stand on the origin, and are as tall as `kDigitSize` says.
+namespace content::models {
+
+Shape TrackDigit(int digit);
+
+/// Figures with a dark rim, which keeps them readable in any skin. A picture spreads across all of them.
+Shape SkinnedFigures(const std::string& figures, float tolerance);
+
+}  // namespace content::models

@@ -1,0 +1,125 @@
+#include "content/models/track.h"
+
+#include <array>
+#include <cmath>
+
+#include "content/models/parts/signs.h"
+
+namespace content {
+using namespace models;
+namespace {
+
+/// A long piece is drawn in sections, so that those out of sight cost nothing.
+constexpr float kSectionLength = 12;
+constexpr float kStripeLength = 0.75f;
+constexpr float kWarningWidth = 0.09f;
+constexpr float kWarningStripe = 0.19f;
+constexpr float kPlankLength = 0.24f;
+constexpr float kPlankGap = 0.025f;
+const Color kWood = Rgb(0xf7c27e);
+
+/// Calls `add(from, to, isOdd)` for an even number of equal steps of about `roughStep` that make up the length.
+template <class Add>
+void InSteps(float length, float roughStep, Add add) {
+    const int count = 2 * std::max(1, static_cast<int>(std::lround(length / roughStep / 2)));
+    for (int i = 0; i < count; ++i) add(length * i / count, length * (i + 1) / count, i % 2 == 1);
+}
+
+/// Draws (x, y) points out along z. Going from left to right, they face up.
+Shape Strip(std::initializer_list<Vec2> profile, float from, float to, Color color) {
+    Shape strip;
+    for (const Vec2* point = profile.begin(); point + 1 != profile.end(); ++point) {
+        strip.AddFace(std::array<Vec3, 4>{{{point[0], from}, {point[0], to}, {point[1], to}, {point[1], from}}}, color);
+    }
+    return strip;
+}
+
+Shape Deck(const Palette& palette, float width, float length) {
+    Shape deck;
+    InSteps(length, kStripeLength, [&](float from, float to, bool isOdd) {
+        deck.Add(Tile({-width / 2, from}, {width / 2, to}).Paint(isOdd ? palette.stripe : palette.track));
+    });
+    return deck;
+}
+
+/// The right side of a deck whose edge is at x = 0.
+Shape Side(const Palette& palette, float length, bool hasRail) {
+    if (!hasRail) {
+        Shape side = Strip({{0, 0}, {0, -kTrackThickness}}, 0, length, Darker(palette.edge, 0.2f));
+        InSteps(length, kWarningStripe, [&](float from, float to, bool isOdd) {
+            side.Add(Strip({{-kWarningWidth, kPaintLift}, {0, kPaintLift}}, from, to, isOdd ? kIron : kGold));
+        });
+        return side;
+    }
+    constexpr float kCut = 0.022f;
+    constexpr float kTop = kRailHeight;
+    Shape rail = Strip({{kRailWidth, kTop - kCut}, {kRailWidth, -kTrackThickness}}, 0, length, palette.edge);
+    InSteps(length, kStripeLength, [&](float from, float to, bool isOdd) {
+        rail.Add(Strip({{0, 0}, {0, kTop - kCut}, {kCut, kTop}, {kRailWidth - kCut, kTop}, {kRailWidth, kTop - kCut}},
+                       from, to, Lighter(palette.edge, isOdd ? 0 : 0.22f)));
+    });
+    const Contour end{{0, -kTrackThickness}, {kRailWidth, -kTrackThickness}, {kRailWidth, kTop - kCut},
+                      {kRailWidth - kCut, kTop}, {kCut, kTop}, {0, kTop - kCut}};
+    return rail.Add(Decal({end}, Darker(palette.edge, 0.12f), Vec3{0}));
+}
+
+Shape Sides(const Palette& palette, float width, float length, bool leftRail, bool rightRail) {
+    const Contour end = Symmetric({{width / 2, -kTrackThickness}, {width / 2, 0}});
+    return Side(palette, length, leftRail)
+        .Move(kRight * (width / 2))
+        .Scale({-1, 1, 1})
+        .Add(Side(palette, length, rightRail).Move(kRight * (width / 2)))
+        .Add(Fill({end}).Paint(Darker(palette.edge, 0.35f), palette.edge));
+}
+
+Shape Planks(float width, float length) {
+    Shape planks;
+    InSteps(length, kPlankLength, [&](float from, float to, bool isOdd) {
+        planks.Add(Box({width, 0.05f, to - from - kPlankGap})
+                       .Paint(Lighter(kWood, isOdd ? 0.1f : 0.3f))
+                       .Move({0, -0.025f, (from + to) / 2}));
+    });
+    return planks.Add(Box({width - 0.04f, 0.08f, length}).Paint(Rgb(0x9a5f35)).Move({0, -0.07f, length / 2}));
+}
+
+Shape Beams(const Palette& palette, float width, float length) {
+    return RoundedBox({0.06f, 0.16f, length}, 0.015f)
+        .Paint(palette.edge)
+        .Move({width / 2 + 0.02f, -0.06f, length / 2})
+        .AddMirrorImage();
+}
+
+Shape StartPad(const Palette& palette) {
+    Shape pad = Ring(0.37f, 0.42f, 40)
+                    .Paint(Lighter(palette.edge, 0.15f))
+                    .Add(Ring(0, 0.37f, 40).Paint(Lighter(palette.edge, 0.82f)))
+                    .Move(kUp * kPaintLift);
+    for (int i = 0; i < 3; ++i) {
+        pad.Add(GroundPaint({Chevron(0.36f, 0.13f, 0.1f)}, Lighter(palette.edge, 0.35f + 0.2f * i))
+                    .Move(kForward * (0.66f + 0.22f * i)));
+    }
+    return pad;
+}
+
+}  // namespace
+
+void DressTrack(SceneObject& object, const Palette& palette, const TrackShape& shape) {
+    const int sections = static_cast<int>(std::ceil(shape.length / kSectionLength));
+    for (int i = 0; i < sections; ++i) {
+        const float length = shape.length / sections;
+        const Vec3 start = kForward * (length * i);
+        AddPart(object, "Deck", MeshOf<Deck>(palette, shape.width, length), Unlit(), start).catchesShadows = true;
+        AddPart(object, "Sides", MeshOf<Sides>(palette, shape.width, length, shape.leftRail, shape.rightRail), Matte(), start);
+    }
+}
+
+void DressBridge(SceneObject& object, const Palette& palette, float width, float length) {
+    AddPart(object, "Planks", MeshOf<Planks>(width, length), Matte()).catchesShadows = true;
+    AddPart(object, "Beams", MeshOf<Beams>(palette, width, length), Matte());
+}
+
+void DressStartPad(SceneObject& object, const Palette& palette) {
+    AddPart(object, "Start pad", MeshOf<StartPad>(palette), Unlit());
+}
+
+}  // namespace content
