@@ -35,7 +35,7 @@ Outline Lettering(std::string_view text, float height, float maxWidth, float tol
     Vec2 min{std::numeric_limits<float>::max()};
     Vec2 max = -min;
     for (const Contour& contour : outline) {
-        for (const Vec2 point : contour) {
+        for (const Vec2& point : contour) {
             min = glm::min(min, point);
             max = glm::max(max, point);
         }

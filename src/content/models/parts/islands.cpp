@@ -32,7 +32,8 @@ Shape& Roughen(Shape& shape, int variant, float depthShare) {
 Shape Island(const Palette& palette, int variant) {
     Shape rock = Lathe({{0, -1.35f}, {0.42f, -0.95f}, {0.8f, -0.5f}, {0.92f, -0.1f}}, kIslandSides);
     Shape turf = Lathe({{0.9f, -0.2f}, {1, -0.15f}, {0.98f, -0.05f}, {0.88f, 0}, {0, 0}}, kIslandSides);
-    Shape island = Roughen(rock, variant, 0.22f).Paint(Darker(palette.rock, 0.15f), Lighter(palette.rock, 0.1f)).Facet();
+    Shape island =
+        Roughen(rock, variant, 0.22f).Paint(Darker(palette.rock, 0.15f), Lighter(palette.rock, 0.1f)).Facet();
     island.Add(Roughen(turf, variant, 0).Paint(Darker(palette.turf, 0.12f), palette.turf));
 
     const Prop props[kIslandVariants][3] = {{Prop::Tall, Prop::Other, Prop::Small},
@@ -41,7 +42,8 @@ Shape Island(const Palette& palette, int variant) {
                                             {Prop::Tall, Prop::Tall, Prop::Small}};
     for (int i = 0; i < 3; ++i) {
         const Vec3 plot = kPlots[variant][i];
-        const Shape shade = Ring(0, 0.24f, 7).Paint(Darker(palette.turf, 0.14f)).Move({0.04f, 0.004f + 0.002f * i, 0.02f});
+        const Shape shade =
+            Ring(0, 0.24f, 7).Paint(Darker(palette.turf, 0.14f)).Move({0.04f, 0.004f + 0.002f * i, 0.02f});
         island.Add(PropOf(palette, props[variant][i]).Add(shade).Scale(plot.z).Move({plot.x, 0, plot.y}));
     }
     return island;
@@ -49,7 +51,8 @@ Shape Island(const Palette& palette, int variant) {
 
 Shape Cloud(const Palette& palette) {
     Shape cloud;
-    for (const Vec4 puff : {Vec4{0, 0.05f, 0, 0.5f}, {-0.55f, -0.05f, -0.05f, 0.36f}, {0.55f, -0.04f, 0.05f, 0.39f}}) {
+    for (const Vec4& puff :
+         {Vec4{0, 0.05f, 0, 0.5f}, {-0.55f, -0.05f, -0.05f, 0.36f}, {0.55f, -0.04f, 0.05f, 0.39f}}) {
         cloud.Add(Sphere(puff.w, 10).Move(Vec3{puff}));
     }
     const Color shade = Lighter(mix(palette.skyTop, palette.skyBottom, 0.45f), 0.35f);
