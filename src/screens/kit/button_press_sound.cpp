@@ -7,11 +7,11 @@ void ButtonPressSound::PlayButtonPressSound() {
 }
 
 void ButtonPressSound::OnCreate() {
-    _button = Object().Require<engine::Button>();
+    _button = Object().Get<engine::Button>();
     _audioSource = Object().Require<engine::AudioSource>();
-    _button->onClick.Connect(this, &ButtonPressSound::PlayButtonPressSound);
+    if (_button) _button->onClick.Connect(this, &ButtonPressSound::PlayButtonPressSound);
 }
 
 void ButtonPressSound::OnDestroy() {
-    _button->onClick.Clear();
+    if (_button) _button->onClick.Clear();
 }

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/controls.h"
 
-/// Plays a sound on each click. Its object has a button and an audio source.
+/// Plays a sound on its object's audio source: when asked, and at each click if the object is a button.
 class ButtonPressSound : public engine::Component {
 public:
     engine::AudioClip _audioClip;

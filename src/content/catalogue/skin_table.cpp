@@ -1,0 +1,86 @@
+#include "content/catalogue/skin_table.h"
+
+#include "content/catalogue/picture.h"
+#include "content/models/digits.h"
+#include "content/models/skin_preview.h"
+#include "skins/preview/preview.h"
+
+namespace content {
+namespace {
+
+using engine::AssetNode;
+
+/// As many as the skins panel has room for.
+constexpr std::size_t kMostSkins = 12;
+
+engine::Prefab PreviewModel(engine::MaterialRef material) {
+    return [material](engine::SceneObject& model) {
+        model.layer = kPreviewLayer;
+        DressSkinPreview(model, material);
+        auto& preview = model.Add<Preview>();
+        preview._startSize = 0.3f;
+        preview._ease = engine::Ease::OutBack;
+        preview._weaponShake = {0.03f, 0.01f, 0};
+        preview._weaponRotationStartDelay = 0.6f;
+        preview._rotationSpeed = 40;
+        // Negative, so that the near side follows the finger.
+        preview._swipeSpeed = -320;
+    };
+}
+
+SkinSO ReadSkin(const AssetNode& node) {
+    node.AllowOnly({"id", "name", "flag", "price", "levels", "premium"});
+    SkinSO skin{.SkinType = SkinType::Flags, .SkinName = node["name"].String()};
+    if (const auto price = node.Find("price")) skin.SkinPrice = price->Int(0);
+    if (const auto levels = node.Find("levels")) skin.CompleteMissionsToUnlock = levels->Int(0);
+    if (const auto premium = node.Find("premium")) skin.IsPremium = premium->Bool();
+
+    const auto flag = node.Find("flag");
+    skin.SkinSprite = flag ? ReadPicture(*flag, "flags/") : engine::Sprite("ui/plain_skin");
+    skin.SkinLockedSprite = skin.SkinSprite;
+    skin.Material = flag ? FlagSkinMaterial(flag->String()) : PlainSkinMaterial();
+    skin.SkinModelPrefab = PreviewModel(skin.Material);
+    return skin;
+}
+
+}  // namespace
+
+SkinTable::SkinTable(const AssetNode& file) {
+    file.AllowOnly({"skins", "equipped", "everyFifthLevel"});
+    for (const AssetNode& node : file["skins"].Items()) {
+        const std::string id = node["id"].String();
+        if (Find(id)) node["id"].Fail("another skin has this id");
+        if (all_.size() == kMostSkins) node.Fail("the skins panel has no room for this skin");
+        Entry& entry = entries_.emplace_back(Entry{SkinIdSO(id), ReadSkin(node)});
+        entry.skin.SkinIdSO = &entry.identity;
+        all_.push_back(&entry.skin);
+    }
+    equipped_ = &Named(file["equipped"]);
+    for (const AssetNode& id : file["everyFifthLevel"].Items()) {
+        unlocksByLevel_.insert(unlocksByLevel_.end(), kLevelsPerUnlock, &Named(id));
+    }
+    if (unlocksByLevel_.empty()) file["everyFifthLevel"].Fail("needs at least one skin");
+}
+
+const SkinSO& SkinTable::Named(const AssetNode& id) const {
+    const SkinSO* skin = Find(id.String());
+    if (!skin) id.Fail("no skin has this id");
+    return *skin;
+}
+
+SkinsDataDB SkinTable::FirstTree() const {
+    SkinsTypeDB flags{SkinType::Flags};
+    for (const SkinSO* skin : all_) {
+        flags._skinsDataDBList.push_back({skin->SkinIdSO, skin == equipped_, skin == equipped_});
+    }
+    return {{flags}};
+}
+
+const SkinSO* SkinTable::Find(const std::string& id) const {
+    for (const SkinSO* skin : all_) {
+        if (skin->SkinIdSO->id == id) return skin;
+    }
+    return nullptr;
+}
+
+}  // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "engine/base/asset_node.h"
+#include "skins/catalogue/skin_so.h"
+
+namespace content {
+
+/// The layer of the preview models, which only the skins panel's camera sees.
+inline constexpr int kPreviewLayer = 8;
+
+/// Every skin there is. Throws `FatalError` over a mistake in its file.
+class SkinTable {
+public:
+    static constexpr int kLevelsPerUnlock = 5;
+
+    explicit SkinTable(const engine::AssetNode& file);
+    SkinTable(const SkinTable&) = delete;
+
+    /// In the order of the skins panel.
+    const std::vector<const SkinSO*>& All() const { return all_; }
+    /// For each level, the skin that completing it leads toward.
+    const std::vector<const SkinSO*>& UnlocksByLevel() const { return unlocksByLevel_; }
+    /// The skin whose id the entry holds.
+    const SkinSO& Named(const engine::AssetNode& id) const;
+    /// A new player's records: one skin owned and equipped.
+    SkinsDataDB FirstTree() const;
+
+private:
+    struct Entry {
+        SkinIdSO identity;
+        SkinSO skin;
+    };
+
+    const SkinSO* Find(const std::string& id) const;
+
+    std::list<Entry> entries_;
+    std::vector<const SkinSO*> all_;
+    std::vector<const SkinSO*> unlocksByLevel_;
+    const SkinSO* equipped_ = nullptr;
+};
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "skins/catalogue/item_so.h"
+
+/// Grants its item at every press of the button on its object.
+class UIAddCardsButton : public engine::Component {
+public:
+    const ItemSO* itemSO = nullptr;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void OnButtonPressed() { itemSO->AddItem(itemSO->Amount); }
+
+    engine::Ref<engine::Button> button;
+};

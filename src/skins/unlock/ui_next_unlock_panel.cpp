@@ -1,0 +1,179 @@
+#include "skins/unlock/ui_next_unlock_panel.h"
+
+#include <algorithm>
+
+#include "ads/hybrid_ad_manager.h"
+#include "core/data/data_handler.h"
+#include "core/runtime_data.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_tweens.h"
+#include "screens/kit/ad_not_available_panel.h"
+#include "screens/kit/rewarded_offer.h"
+#include "screens/kit/ui_effects.h"
+#include "screens/kit/view.h"
+#include "skins/catalogue/skin_so.h"
+
+using KestrumStudio::Plugin::DataHandler;
+using KestrumStudio::Plugin::RuntimeData;
+using Self = UI_Next_Unlock_Panel;
+
+namespace {
+
+constexpr int kPointsPerLevel = 20;
+constexpr int kPointsToUnlock = 100;
+constexpr float kFillPerLevel = 0.2f;
+
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kPauseSeconds = 0.25f;
+constexpr float kCountSeconds = 0.5f;
+constexpr engine::Wait kBetweenTicks{0.045f};
+constexpr float kLingerSeconds = 2;
+constexpr float kSkipDelay = 1.5f;
+constexpr float kSkipPopScale = 1.5f;
+constexpr float kReloadDelay = 1;
+
+/// The saved skins of this skin's type; null when they hold no record of it.
+SkinsTypeDB* RecordsWith(const SkinSO& skin) {
+    SkinsTypeDB* records = DataHandler::Instance().GetAllSkinsData().GetSkinTypeByType(skin.SkinType);
+    if (records && records->GetSkinById(skin.SkinIdSO)) return records;
+    engine::LogWarning("The skin \"{}\" has no record", skin.SkinName);
+    return nullptr;
+}
+
+}  // namespace
+
+void UI_Next_Unlock_Panel::Show(int levelNo, bool isRewardedVideoWatched) {
+    _audioSource = Object().Require<engine::AudioSource>();
+    _isRewardedVideoWatched = isRewardedVideoWatched;
+    _levelNo = levelNo;
+    const int levelsBefore = (levelNo - 1) % (kPointsToUnlock / kPointsPerLevel);
+    _initialUnlockTextAmount = kPointsPerLevel * levelsBefore;
+    _initialNextUnlockItemFillAmount = static_cast<float>(levelsBefore) * kFillPerLevel;
+
+    _claimButton->onClick.Connect(this, &Self::OnClaimButtonPressed);
+    _skipButton->onClick.Connect(this, &Self::OnSkipButtonPressed);
+    _equipButton->onClick.Connect(this, &Self::OnEquipButtonPressed);
+    _continueButton->onClick.Connect(this, &Self::OnContinueButtonPressed);
+    _skinsLockedUI->SetActive(true);
+    _skinsUnLockedUI->SetActive(false);
+    _skinsClaimedUI->SetActive(false);
+
+    _unlock_Item_Image_Bg->sprite = _unlock_Item_Image->sprite = Skin().SkinSprite;
+    _nextUnlockText->text = std::to_string(_initialUnlockTextAmount);
+    _unlock_Item_Image->fillAmount = _initialNextUnlockItemFillAmount;
+    const auto countSoon = [this] { CallLater(kPauseSeconds, &Self::StartPerformingUnlockingActions); };
+    kit::FadeIn(OwnGroup(), kFadeSeconds).OnComplete({this, countSoon});
+}
+
+void UI_Next_Unlock_Panel::Hide() {
+    kit::FadeOutThenUnblock(OwnGroup(), kFadeSeconds);
+    for (const auto& button : {_claimButton, _skipButton, _equipButton, _continueButton})
+        button->onClick.Clear();
+}
+
+const SkinSO& UI_Next_Unlock_Panel::Skin() const {
+    return *_skinsListToUnlock[std::clamp(_levelNo, 1, static_cast<int>(_skinsListToUnlock.size())) - 1];
+}
+
+engine::CanvasGroup& UI_Next_Unlock_Panel::OwnGroup() {
+    _canvasGroup = Object().Require<engine::CanvasGroup>();
+    return *_canvasGroup;
+}
+
+void UI_Next_Unlock_Panel::StartPerformingUnlockingActions() {
+    const int points = _initialUnlockTextAmount + kPointsPerLevel;
+    engine::Log("_initialUnlockTextAmount EndValue :{}", points);
+    StartRoutine(StartWeaponUnlockCounterSound());
+    engine::tween::Count(*_nextUnlockText, _initialUnlockTextAmount, points, kCountSeconds)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete({this, [this, points] { PerformCounterFinishedActions(points); }});
+
+    const float fill = _initialNextUnlockItemFillAmount + kFillPerLevel;
+    engine::Log("_initialNextUnlockItemFillAmount EndValue :{}", fill);
+    engine::tween::Fill(*_unlock_Item_Image, fill, kCountSeconds).SetEase(engine::Ease::Linear);
+}
+
+engine::Routine UI_Next_Unlock_Panel::StartWeaponUnlockCounterSound() {
+    while (!_isCounterCompleted) {
+        _audioSource->PlayOneShot(_skinUnlockCounterSoundClip);
+        co_await kBetweenTicks;
+    }
+}
+
+void UI_Next_Unlock_Panel::PerformCounterFinishedActions(int counterEndValue) {
+    _isCounterCompleted = true;
+    if (counterEndValue >= kPointsToUnlock) {
+        CallLater(kPauseSeconds, &Self::PerformWeaponUnlockedActionsAfterCountingFinished);
+    } else {
+        CallLater(kLingerSeconds, &Self::ShowAdAndLoadMenuScene);
+    }
+}
+
+void UI_Next_Unlock_Panel::PerformWeaponUnlockedActionsAfterCountingFinished() {
+    _audioSource->PlayOneShot(_skinUnlockSoundClip);
+    ShowWeaponUnlockedUI();
+    _skinsLockedUI->SetActive(false);
+}
+
+void UI_Next_Unlock_Panel::ShowWeaponUnlockedUI() {
+    _audioSource->PlayOneShot(_popupSoundClip);
+    _skipButton->Object().SetActive(false);
+    kit::PopFrom(_claimButton->Object(), 0);
+    _skinsUnLockedUI->SetActive(true);
+    CallLater(kSkipDelay, &Self::ShowSkipButton);
+}
+
+void UI_Next_Unlock_Panel::ShowSkipButton() {
+    _audioSource->PlayOneShot(_popupSoundClip2);
+    _skipButton->Object().SetActive(true);
+    kit::PopFrom(_skipButton->Object(), kSkipPopScale);
+}
+
+void UI_Next_Unlock_Panel::OnClaimButtonPressed() {
+    kit::OfferVideo(*_adNotAvailablePanel, {this, &Self::PerformClaimActions});
+}
+
+void UI_Next_Unlock_Panel::PerformClaimActions() {
+    _isRewardedVideoWatched = true;
+    _audioSource->PlayOneShot(_skinUnlockSoundClip);
+    UnlockSkinsInDatabase();
+    _skinsUnLockedUI->SetActive(false);
+    ShowWeaponClaimedUI();
+}
+
+void UI_Next_Unlock_Panel::UnlockSkinsInDatabase() {
+    if (SkinsTypeDB* records = RecordsWith(Skin()))
+        records->SetSkinPurchasedStatusById(Skin().SkinIdSO, true);
+    DataHandler::Instance().SaveSkinsData();
+}
+
+void UI_Next_Unlock_Panel::ShowWeaponClaimedUI() {
+    _audioSource->PlayOneShot(_popupSoundClip);
+    _skinsClaimedUI->SetActive(true);
+    kit::PopFrom(_equipButton->Object(), 0);
+    kit::PopFrom(_continueButton->Object(), 0);
+}
+
+// No event is raised: the reload dresses the runner.
+void UI_Next_Unlock_Panel::OnEquipButtonPressed() {
+    if (SkinsTypeDB* records = RecordsWith(Skin())) {
+        if (SkinDB* equipped = records->GetSelectedSkinFromDB()) equipped->IsSkinSelected = false;
+        records->SetSkinSelectStatusById(Skin().SkinIdSO, true);
+    }
+    DataHandler::Instance().SaveSkinsData();
+    ShowAdAndLoadMenuScene();
+}
+
+void UI_Next_Unlock_Panel::ShowAdAndLoadMenuScene() {
+    if (!_isRewardedVideoWatched) KestrumPlugin::HybridAdManager::Instance().ShowInterstitial();
+    loadingView->Show(0);
+    CallLater(kReloadDelay, &Self::ReloadGameScene);
+}
+
+void UI_Next_Unlock_Panel::ReloadGameScene() {
+    RuntimeData& runtime = RuntimeData::Instance();
+    runtime.Reset();
+    runtime.IsComingFromGamePlayAfterCompletingLevel = true;
+    engine::World::Get().LoadScene("GamePlay");
+}
