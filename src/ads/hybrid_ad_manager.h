@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,8 +54,20 @@ protected:
     void OnDestroy() override;
 
 private:
-    using UnitsByNetwork = std::map<MediationNetwork, engine::Ref<AbstractAd>>;
-    using UnitsByPriority = std::map<AdPriority, engine::Ref<AbstractAd>>;
+    template <class Key>
+    using Units = std::map<Key, engine::Ref<AbstractAd>>;
+    using UnitsByNetwork = Units<MediationNetwork>;
+    using UnitsByPriority = Units<AdPriority>;
+
+    template <class Key>
+    static AbstractAd* Find(const Units<Key>& units, Key key) {
+        return units.contains(key) ? units.at(key).Get() : nullptr;
+    }
+    /// Does nothing when no unit is filed under the key.
+    template <class Key, class Operation>
+    static void Call(const Units<Key>& units, Key key, Operation operation) {
+        if (AbstractAd* unit = Find(units, key)) std::invoke(operation, unit);
+    }
 
     // Starting up.
     void InitializeAllAds();
@@ -85,6 +98,8 @@ private:
     bool isInit = false;
     bool isInitAppLovinMax = false;
     bool isInitAdmob = false;
+    /// A duplicate that destroys itself must not take the real manager's listener with it.
+    bool isListeningToAppState_ = false;
     float _nextSceneLoadingTime = 5;
     RewardedAdCompletedCallBackDelegate _rewardedAdCompletedCallBackDelegate;
     UnitsByNetwork BannersDictionary;

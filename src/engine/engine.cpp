@@ -10,18 +10,12 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "engine/storage/store.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
-namespace {
-
-std::string PathIn(const std::string& folder, const char* fileName) {
-    return folder.empty() ? "" : folder + "/" + fileName;
-}
-
-}  // namespace
 
 struct Engine::Systems {
     explicit Systems(const Settings& settings)
@@ -53,12 +47,14 @@ void Engine::CloseWorld() {
 }
 
 void Engine::Frame(float realSeconds) {
+    onFrameBegin.Emit();
     systems_->mainThread.RunPosted();
     onRealTime.Emit(realSeconds);
     if (!minimised_) systems_->input.BeginFrame(realSeconds);
     if (IsGameRunning()) GameFrame(realSeconds);
     systems_->saveFile.Flush();
     systems_->preferences.Flush();
+    onFrameEnd.Emit();
 }
 
 void Engine::GameFrame(float realSeconds) {

@@ -19,6 +19,9 @@ public:
         std::uint64_t seed = 1;
     };
 
+    /// Around all the work of every frame.
+    Signal<> onFrameBegin;
+    Signal<> onFrameEnd;
     /// At the top of every frame with its real duration, also while the game is covered or minimised.
     Signal<float> onRealTime;
     /// The app went to the background (true) or came back (false).

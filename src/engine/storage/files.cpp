@@ -41,6 +41,10 @@ private:
 
 }  // namespace
 
+std::string PathIn(const std::string& folder, const char* fileName) {
+    return folder.empty() ? "" : folder + "/" + fileName;
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
     std::error_code ignored;
     if (!fs::is_regular_file(path, ignored)) return std::nullopt;

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// Empty when the folder is: what has no folder is not kept on disk.
+std::string PathIn(const std::string& folder, const char* fileName);
+
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 

@@ -1,0 +1,118 @@
+#include "ads/units/ad_units.h"
+
+#include "ads/hybrid_ad_manager.h"
+
+using enum KestrumPlugin::MediationNetwork;
+using enum KestrumPlugin::AdType;
+using enum KestrumPlugin::AdPriority;
+using enum KestrumPlugin::AdUnitKind::Complaint;
+
+AdmobBanner::AdmobBanner()
+    : AdMobViewAd({Admob, Banner, None, Error},
+                  {.creating = "Creating banner view", .destroying = "Destroying banner ad."}) {}
+
+namespace KestrumPlugin {
+namespace {
+
+constexpr bool kValidatesFirst = true;
+
+constexpr std::string_view kLoading = "Loading the {0} {1} {2}.";
+constexpr std::string_view kLoadingVideo = "Trying to load Rewarded ad: {3}";
+constexpr std::string_view kVideoLoaded = " {0} {1} {2} ad loaded with response : {3}";
+constexpr std::string_view kShowing = "Showing {0} {1} {2} ad.";
+constexpr std::string_view kHiding = "Hiding {0} {1} {2} ad.";
+constexpr std::string_view kDestroying = "Destroying {0} {1} {2} ad.";
+
+template <class... Units>
+AbstractAd* AddNamed(engine::SceneObject& object, std::string_view className) {
+    AbstractAd* unit = nullptr;
+    ((SimpleTypeName(typeid(Units)) == className && (unit = &object.Add<Units>())) || ...);
+    return unit;
+}
+
+}  // namespace
+
+AdMobAppOpenHi::AdMobAppOpenHi()
+    : AdMobAppOpenAd({Admob, Splash, Hi, Error, !kValidatesFirst, AppOpenMultiAdUnitKey},
+                     {.requesting = "Loading the {0} {1} {2} ad.",
+                      .failed = "Priority {0} : {1} {2} {3} ad failed to load an ad with error : {4}",
+                      .loaded = "{0} {1} {2} ad loaded with response : {3}",
+                      .showing = kShowing}) {}
+
+AdMobAppOpenLo::AdMobAppOpenLo()
+    : AdMobAppOpenAd(
+          {Admob, Splash, Lo, Error, kValidatesFirst},
+          {.requesting = kLoading,
+           .failed = "Priority {0} : {1} {2} {3} Admob App OpenLo ad failed to load an ad with error:{4}",
+           .loaded = "{0} {1} {2} loaded with response : {3}",
+           .showing = "Showing {0} {1} {2}."}) {}
+
+MaxAppOpenHi::MaxAppOpenHi()
+    : MaxFullScreenAd({AppLovinMax, Splash, Hi, Note, kValidatesFirst},
+                      {.requesting = "Trying to load {0} {1} {2} ad:{3}"}) {}
+
+MaxAppOpenLo::MaxAppOpenLo()
+    : MaxFullScreenAd({AppLovinMax, Splash, Lo, Error},
+                      {.requesting = "Trying to load {0} {1} {2} ad: {3}",
+                       .disabled = "{0} {1} {2} Load Called But This Ad Is Disabled."}) {}
+
+MaxInterstitialHi::MaxInterstitialHi()
+    : MaxFullScreenAd({AppLovinMax, Interstitial, Hi, Note, kValidatesFirst, InterstitialMultiAdUnitKey},
+                      {.requesting = kLoading}) {}
+
+MaxInterstitialLo::MaxInterstitialLo()
+    : MaxFullScreenAd({AppLovinMax, Interstitial, Lo, Error, kValidatesFirst}, {.requesting = kLoading}) {}
+
+MaxRewardedHi::MaxRewardedHi()
+    : MaxFullScreenAd({AppLovinMax, RewardedVideo, Hi, Note, kValidatesFirst, RewardedMultiAdUnitKey},
+                      {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
+
+MaxRewardedLo::MaxRewardedLo()
+    : MaxFullScreenAd({AppLovinMax, RewardedVideo, Lo, Note, kValidatesFirst},
+                      {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
+
+MaxBanner::MaxBanner()
+    : MaxViewAd(
+          {AppLovinMax, Banner, None, NoteOrDisabled},
+          {.requesting = "Trying to load banner ad: {3}", .loaded = "Banner ad loaded successfully: {3}"}) {}
+
+MaxMRec::MaxMRec()
+    : MaxViewAd({AppLovinMax, MREC, None, Error}, {.requesting = "Trying to load MRec ad: {3}",
+                                                   .loaded = "MREC ad loaded successfully: {3}",
+                                                   .hiding = kHiding,
+                                                   .destroying = kDestroying}) {}
+
+AdMobMRec::AdMobMRec()
+    : AdMobViewAd({Admob, MREC, None, NoteOrDisabled}, {.creating = "Creating {0} {1} view",
+                                                        .showing = kShowing,
+                                                        .hiding = kHiding,
+                                                        .destroying = kDestroying}) {}
+
+void AdMobAppOpenHi::ShowAd() {
+    if (isInit) AdMobAppOpenAd::ShowAd();
+}
+
+void MaxRewardedHi::AfterLoaded() {
+    HybridAdManager::Instance().IsAppInBackgroundForShowingAds = true;
+}
+
+void MaxBanner::AfterLoaded() {
+    if (selfShowOnLoad) ShowAd();
+}
+
+void MaxMRec::AfterLoaded() {
+    if (!selfShowOnLoad) HideAd();
+}
+
+void AdMobMRec::OnBannerLoaded() {
+    AdMobViewAd::OnBannerLoaded();
+    if (!selfShowOnLoad) HideAd();
+}
+
+AbstractAd* AddAdUnit(engine::SceneObject& object, std::string_view className) {
+    return AddNamed<AdMobAppOpenHi, AdMobAppOpenLo, MaxAppOpenHi, MaxAppOpenLo, MaxInterstitialHi,
+                    MaxInterstitialLo, MaxRewardedHi, MaxRewardedLo, AdmobBanner, MaxBanner, AdMobMRec,
+                    MaxMRec>(object, className);
+}
+
+}  // namespace KestrumPlugin

@@ -1,0 +1,88 @@
+#include "services/local/conditions.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "engine/base/asset_node.h"
+#include "engine/base/log.h"
+
+namespace services {
+namespace {
+
+using engine::AssetNode;
+
+Network ReadNetwork(const AssetNode& node) {
+    if (node.String() == "wifi") return Network::LocalArea;
+    if (node.String() == "carrier") return Network::Carrier;
+    if (node.String() == "offline") return Network::NotReachable;
+    node.Fail("must be wifi, carrier or offline");
+}
+
+std::vector<std::string> ReadList(const AssetNode& node) {
+    std::vector<std::string> list;
+    for (const AssetNode& item : node.Items()) list.push_back(item.String());
+    return list;
+}
+
+bool Names(const std::vector<std::string>& list, AdFormat format, const std::string& id) {
+    return std::ranges::any_of(list,
+                               [&](const std::string& name) { return name == id || name == NameOf(format); });
+}
+
+/// Compared by content, because two quick edits can leave the same size and time stamp.
+void ReadInto(std::string& text, const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    text = file < 0 ? "{}" : "";
+    if (file < 0) return;
+    char block[4096];
+    for (ssize_t size; (size = read(file, block, sizeof block)) > 0;) text.append(block, size);
+    close(file);
+}
+
+}  // namespace
+
+Conditions Conditions::Parse(std::string_view text) {
+    const AssetNode root = AssetNode::Parse(text, "services.json");
+    root.AllowOnly({"network", "analyticsReady", "noFill", "failToShow", "remoteConfig"});
+    Conditions conditions;
+    if (const auto node = root.Find("network")) conditions.network = ReadNetwork(*node);
+    if (const auto node = root.Find("analyticsReady")) conditions.analyticsReady = node->Bool();
+    if (const auto node = root.Find("noFill")) conditions.noFill = ReadList(*node);
+    if (const auto node = root.Find("failToShow")) conditions.failToShow = ReadList(*node);
+    if (const auto node = root.Find("remoteConfig")) {
+        for (const std::string& key : node->Keys())
+            conditions.remoteConfig.emplace_back(key, (*node)[key].Raw());
+    }
+    return conditions;
+}
+
+std::optional<std::string> Conditions::LoadError(AdFormat format, const std::string& id) const {
+    if (!IsOnline()) return "No network.";
+    if (Names(noFill, format, id)) return "No fill.";
+    return std::nullopt;
+}
+
+bool Conditions::FailsToShow(AdFormat format, const std::string& id) const {
+    return Names(failToShow, format, id);
+}
+
+ConditionsFile::ConditionsFile(std::string path) : path_(std::move(path)), text_("{}") {
+    Reread();
+}
+
+bool ConditionsFile::Reread() {
+    ReadInto(latestText_, path_);
+    if (latestText_ == text_) return false;
+    text_ = latestText_;
+    try {
+        conditions_ = Conditions::Parse(text_);
+        return true;
+    } catch (const engine::FatalError& error) {
+        engine::LogWarning("{} (the last good values stay)", error.what());
+        return false;
+    }
+}
+
+}  // namespace services

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/json.h"
+#include "services/local/ad_format.h"
+#include "services/reachability.h"
+
+namespace services {
+
+/// How the stand-ins behave: the content of `services.json`.
+struct Conditions {
+    Network network = Network::LocalArea;
+    bool analyticsReady = true;
+    /// Ad-unit identifiers, or the names of whole formats.
+    std::vector<std::string> noFill;
+    std::vector<std::string> failToShow;
+    engine::Json::Object remoteConfig;
+
+    /// Throws `FatalError` with the reason when the text is malformed.
+    static Conditions Parse(std::string_view text);
+
+    bool IsOnline() const { return network != Network::NotReachable; }
+    /// Why a request for this ad fails; nothing when it fills.
+    std::optional<std::string> LoadError(AdFormat format, const std::string& id) const;
+    bool FailsToShow(AdFormat format, const std::string& id) const;
+};
+
+/// Follows `services.json`. No file means the defaults; a malformed one gives one warning, and the last good
+/// values stay.
+class ConditionsFile {
+public:
+    explicit ConditionsFile(std::string path);
+
+    const Conditions& Current() const { return conditions_; }
+    /// Answers whether it took over new values. It allocates nothing while the file stays the same.
+    bool Reread();
+
+private:
+    std::string path_;
+    Conditions conditions_;
+    std::string text_;
+    std::string latestText_;
+};
+
+}  // namespace services

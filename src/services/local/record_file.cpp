@@ -1,0 +1,37 @@
+#include "services/local/record_file.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/log.h"
+
+namespace services {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Whatever goes wrong here shows when the record is written.
+void MakeRoom(const fs::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) {
+        fs::create_directories(path.parent_path(), error);
+    } else if (size >= RecordFile::kFullBytes) {
+        fs::rename(path, path.string() + ".1", error);
+    }
+}
+
+}  // namespace
+
+void RecordFile::Append(std::string_view event, engine::Json::Object params) {
+    if (path_.empty()) return;
+    MakeRoom(path_);
+    const engine::Json record(
+        engine::Json::Object{{"event", std::string(event)}, {"params", std::move(params)}});
+    std::ofstream file(path_, std::ios::app);
+    file << record.Dump() << std::endl;
+    if (!file && !isFailing_) engine::LogWarning("Cannot write {}; its records are being lost.", path_);
+    isFailing_ = !file;
+}
+
+}  // namespace services
