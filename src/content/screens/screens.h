@@ -6,9 +6,9 @@ class SceneObject;
 
 namespace content {
 
-struct RunParts;
+struct Run;
 
-/// Lays out and wires every screen of the run's scene, and its music.
-void BuildScreens(engine::SceneObject& scene, const RunParts& run);
+/// Lays out and wires every screen of the run's scene.
+void BuildScreens(engine::SceneObject& scene, const Run& run);
 
 }  // namespace content
