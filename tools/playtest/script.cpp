@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "engine/base/log.h"
+#include "playtest/autoplay/autoplayer.h"
 #include "playtest/expectation.h"
+#include "playtest/monkey.h"
 #include "playtest/state.h"
 #include "playtest/words.h"
 
@@ -74,6 +76,9 @@ const std::map<std::string, void (*)(Step&)> kSteps{
     {"tap", Tap},
     {"drag", [](Step& step) { step.Swipe(Driver::kOpenTrack); }},
     {"swipe", [](Step& step) { step.Swipe(step.Point()); }},
+    {"autoplay",
+     [](Step& step) { Autoplay(step.driver, step.words.Take("reckless") ? Aim::Lose : Aim::Win); }},
+    {"monkey", [](Step& step) { Monkey(step.driver, step.words.Seconds()); }},
     {"background", [](Step& step) { step.Minimise(true); }},
     {"foreground", [](Step& step) { step.Minimise(false); }},
     {"clock", [](Step& step) { step.driver.MoveClock(step.words.Number()); }},

@@ -6,6 +6,9 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
+#include "gameplay/level_manager.h"
+#include "gameplay/player/number_behaviour.h"
+#include "gameplay/player/player_movement.h"
 
 namespace playtest {
 namespace {
@@ -22,6 +25,17 @@ void AddRun(Json& state, Outcome outcome) {
     for (const char* key : {"level", "number", "x", "y", "z", "speed"}) state.Set(key, {});
     state.Set("outcome", outcome == Outcome::Won ? "won" : outcome == Outcome::Failed ? "failed" : "none");
     state.Set("timeScale", Rounded(engine::Clock::Get().timeScale));
+
+    const auto* levels = engine::World::Get().FindActive<LevelManager>();
+    const auto* runner = engine::World::Get().FindActive<PlayerMovement>();
+    if (!levels || !runner) return;
+    const engine::Vec3 position = runner->Object().Position();
+    state.Set("level", levels->LevelNumber());
+    state.Set("number", NumberBehaviour::CurrentNumber);
+    state.Set("x", Rounded(position.x));
+    state.Set("y", Rounded(position.y));
+    state.Set("z", Rounded(position.z));
+    state.Set("speed", Rounded(runner->CurrentSpeed()));
 }
 
 void AddProgress(Json& state) {

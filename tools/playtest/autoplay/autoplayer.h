@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/autoplay/route.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+
+/// Starts the run if need be and steers it by the pointer until it is won or failed. It passes by whatever
+/// starts a video where it can, and watches and closes any ad. Throws `Failure` when the run never ends.
+void Autoplay(Driver& driver, Aim aim);
+
+}  // namespace playtest
