@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <optional>
+
 #include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/platform/device.h"
@@ -16,6 +18,8 @@ struct Screenshots::Parts {
 
     GlWindow context;
     Renderer renderer;
+    std::optional<gl::Framebuffer> target;
+    glm::ivec2 size{0};
 };
 
 Screenshots::Screenshots(Renderer::Edges edges) {
@@ -26,11 +30,16 @@ Screenshots::Screenshots(Renderer::Edges edges) {
 
 Screenshots::~Screenshots() = default;
 
-Bitmap Screenshots::Take() {
+void Screenshots::Draw() {
     const glm::ivec2 size{Device::Get().screenSize};
-    const gl::Framebuffer target(size.x, size.y, 0);
+    if (std::exchange(parts_->size, size) != size) parts_->target.emplace(size.x, size.y, 0);
     parts_->renderer.Draw();
+    glFinish();
+}
 
+Bitmap Screenshots::Take() {
+    Draw();
+    const glm::ivec2 size = parts_->size;
     Bitmap picture{size.x, size.y};
     for (int row = 0; row < size.y; ++row) {
         glReadPixels(0, size.y - 1 - row, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.At(0, row));

@@ -14,6 +14,8 @@ public:
     explicit Screenshots(Renderer::Edges edges = Renderer::Edges::Multisampled);
     ~Screenshots();
 
+    /// Draws the current frame to the last pixel, and keeps nothing of it.
+    void Draw();
     /// The current frame at the device's screen size.
     Bitmap Take();
     void Save(const std::string& pngPath);
