@@ -31,7 +31,8 @@ void AddWorld(SceneObject& scene) {
 
     for (int digit = 0; digit < 10; ++digit) {
         const Vec3 place{(digit % 5 - 2) * 0.25f, 0, digit < 5 ? 3.2f : 2.6f};
-        DressTrackDigit(scene.AddChild("Digit", place), digit).material = DigitMaterial(static_cast<DigitLook>(digit % 4));
+        DressTrackDigit(scene.AddChild("Digit", place), digit).material =
+            DigitMaterial(static_cast<DigitLook>(digit % 4));
     }
     DressGlassWall(scene.AddChild("Wall", {0, 0, 6}), 0, 2).text = "250";
 }
@@ -39,7 +40,7 @@ void AddWorld(SceneObject& scene) {
 void Drop(SceneObject& block) {
     for (RigidBody* shard : block.GetAllInChildren<RigidBody>()) {
         shard->isKinematic = false;
-        shard->AddExplosionImpulse(1, block.Position(), 1, 0);
+        shard->AddExplosionImpulse(0.5f, block.Position(), 1, 0);
     }
     Log("Dropped shards");
 }
@@ -51,7 +52,8 @@ void BuildShowcase(SceneObject& scene) {
     SceneObject& block = scene.AddChild("Block", {0, 1.1f, 4.2f});
     DressRedBlockShards(block);
 
-    const ButtonParts drop = AddButton(AddCanvas(scene, "Canvas"), "drop", Bottom(0, 192, 500, 160), {.caption = "DROP"});
+    const ButtonParts drop =
+        AddButton(AddCanvas(scene, "Canvas"), "drop", Bottom(0, 192, 500, 160), {.caption = "DROP"});
     drop.button.onClick.Connect({&block, [&block] { Drop(block); }});
 }
 

@@ -19,6 +19,12 @@ bool FellBackOffScreen() {
     return (driver == kOffScreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Looking for a Wayland display where none can be makes its library print a complaint of its own.
+const char* DriversToTry() {
+    const bool mayHaveWayland = SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+    return mayHaveWayland || SDL_GetHint(SDL_HINT_VIDEODRIVER) ? nullptr : "x11,kmsdrm,offscreen";
+}
+
 }  // namespace
 
 GlWindow::Video::Video(const char* driver) {
@@ -36,7 +42,7 @@ GlWindow::GlWindow() : video_(kOffScreenDriver) {
     Open("", Vec2{1}, SDL_WINDOW_HIDDEN);
 }
 
-GlWindow::GlWindow(const std::string& title, Vec2 size) : video_(nullptr) {
+GlWindow::GlWindow(const std::string& title, Vec2 size) : video_(DriversToTry()) {
     if (FellBackOffScreen()) {
         throw FatalError("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY.");
     }

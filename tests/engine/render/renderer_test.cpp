@@ -30,7 +30,8 @@ protected:
     MeshRenderer& AddBox(Vec3 position, Vec3 size, Color color) {
         SceneObject& object = Scene().AddChild("Box", position);
         object.SetLocalScale(size);
-        return object.Add<MeshRenderer>(box, std::make_shared<Material>(Material{.color = color, .lit = false}));
+        return object.Add<MeshRenderer>(box,
+                                        std::make_shared<Material>(Material{.color = color, .lit = false}));
     }
 
     /// The colour at so many half heights of the picture to the right of its centre, and above it.
@@ -130,7 +131,7 @@ TEST_F(RendererTest, AMeshBuiltWhereAnOldOneWasIsNotMistakenForIt) {
     // One address for both, as an allocator may well give them.
     Mesh slot;
     MeshRenderer& renderer = AddBox({0, 0, 2}, Vec3{1}, kWhite);
-    for (const Color color : {kRed, kBlue}) {
+    for (const Color& color : {kRed, kBlue}) {
         slot = *Box(Vec3{1}).Paint(color).Finish();
         renderer.mesh = MeshRef(&slot, [](const Mesh*) {});
         EXPECT_THAT(ColorAt(0, 0), Shows(color));
