@@ -3,6 +3,7 @@
 #include "content/catalogue/picture.h"
 #include "content/models/digits.h"
 #include "content/models/skin_preview.h"
+#include "gameplay/layers.h"
 #include "skins/preview/preview.h"
 
 namespace content {
@@ -15,7 +16,7 @@ constexpr std::size_t kMostSkins = 12;
 
 engine::Prefab PreviewModel(engine::MaterialRef material) {
     return [material](engine::SceneObject& model) {
-        model.layer = kPreviewLayer;
+        model.layer = layers::kPreviews;
         DressSkinPreview(model, material);
         auto& preview = model.Add<Preview>();
         preview._startSize = 0.3f;
@@ -36,7 +37,7 @@ SkinSO ReadSkin(const AssetNode& node) {
     if (const auto premium = node.Find("premium")) skin.IsPremium = premium->Bool();
 
     const auto flag = node.Find("flag");
-    skin.SkinSprite = flag ? ReadPicture(*flag, "flags/") : engine::Sprite("ui/plain_skin");
+    skin.SkinSprite = flag ? ReadPicture(*flag, "flags/") : engine::Sprite("ui/plain_flag");
     skin.SkinLockedSprite = skin.SkinSprite;
     skin.Material = flag ? FlagSkinMaterial(flag->String()) : PlainSkinMaterial();
     skin.SkinModelPrefab = PreviewModel(skin.Material);

@@ -8,9 +8,6 @@
 
 namespace content {
 
-/// The layer of the preview models, which only the skins panel's camera sees.
-inline constexpr int kPreviewLayer = 8;
-
 /// Every skin there is. Throws `FatalError` over a mistake in its file.
 class SkinTable {
 public:

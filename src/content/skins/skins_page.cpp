@@ -1,0 +1,121 @@
+#include "content/catalogue/catalogue.h"
+#include "content/skins/pages.h"
+#include "content/skins/skin_grid.h"
+#include "content/skins/skin_popups.h"
+#include "content/skins/studio.h"
+#include "content/skins/widgets.h"
+#include "content/theme/theme.h"
+#include "screens/kit/button_press_sound.h"
+#include "screens/kit/view.h"
+#include "skins/panel/ui_skin_panel_button.h"
+#include "skins/panel/ui_skin_type_tab.h"
+#include "skins/panel/ui_skins_panel.h"
+#include "skins/selection/action_buttons.h"
+#include "skins/selection/locked_notices.h"
+#include "skins/selection/ui_not_enough_currency_dialog.h"
+#include "skins/selection/ui_skins_selection.h"
+#include "skins/shop/ui_free_item.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+
+// The studio's camera is centred in the window, so all is placed from the middle. A taller window makes the
+// sheet longer.
+const Place kSheet{
+    .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0.5f}, .position = {0, -26}, .size = {1050, -68}};
+const Place kAction = Center(0, 30, 400, 136);
+
+UISkinTypeTab& AddTab(SceneObject& column) {
+    const ButtonParts parts = AddButton(column, "skins.tab.1", Center(-375, -28, 250, 116),
+                                        {.paint = Paint::Blue, .caption = "Flags"});
+    auto& tab = parts.object.Add<UISkinTypeTab>();
+    tab._skinSelectionTabType = SkinType::Flags;
+    tab._tabText = parts.caption;
+    AddBadgeTo(tab, parts.face);
+    return tab;
+}
+
+void AddDisplay(SceneObject& object, UISkinsSelection& page) {
+    page._skinNameText = AddHeading(object, Center(0, 640, 800, 110), "", 88);
+    SceneObject& turntable = AddRect(object, "skins.preview", Center(0, 350, 1080, 470));
+    AddSparkles(turntable, Stretch(120, 0, 120, 100)).rate = 3;
+    auto& swipe = turntable.Add<engine::Control>();
+    swipe.onPress.Connect(&page, &UISkinsSelection::OnWeaponSwipeButtonPressed);
+    swipe.onRelease.Connect(&page, &UISkinsSelection::OnWeaponSwipeButtonReleased);
+}
+
+engine::CanvasGroup& AddPlate(SceneObject& object, const std::string& icon, const std::string& text) {
+    engine::CanvasGroup& group = AddGroup(object, text, Visibility::Hidden, kAction);
+    SceneObject& plate = AddPill(group.Object(), Center(0, 4, 340, 100), colors::kInk).Object();
+    AddIcon(plate, Left(58, 0, 72, 72), icon);
+    AddHeading(plate, Stretch(100, 0, 28, 0), text, 50);
+    return group;
+}
+
+void AddActions(SceneObject& object, UISkinsSelection& page) {
+    // Lies beneath the other three, and shows when none of them does.
+    AddPlate(object, "crown", "Premium").alpha = 1;
+    page._equippedLabel = AddPlate(object, "check", "Equipped");
+
+    const ButtonParts equip = AddButton(object, "skins.equip", kAction,
+                                        {.paint = Paint::Blue, .icon = "skins", .caption = "Equip"});
+    equip.object.Add<engine::CanvasGroup>();
+    page._equipButton = equip.object.Add<UISelectButton>();
+
+    const ButtonParts buy = AddButton(object, "skins.buy", kAction, {.icon = "cash", .caption = "0"});
+    buy.object.Add<engine::CanvasGroup>();
+    page._buyButton = buy.object.Add<UIBuyButton>();
+    page._buyButton->_buyButtonPriceText = buy.caption;
+}
+
+UISkinsSelection& AddFlagsPage(SceneObject& column, UISkinTypeTab& tab) {
+    SceneObject& object = AddGroup(column, "Flags", Visibility::Hidden).Object();
+    auto& page = object.Add<UISkinsSelection>();
+    page._skinType = SkinType::Flags;
+    page._skinsListSO = Catalogue::Get().skins.All();
+    page._uISkinTypeTab = tab;
+    page._skinSelectedTextColor = OutlineOf(Paint::Orange);
+    page._skinUnSelectedTextColor = colors::kSlate;
+    object.Add<engine::AudioSource>();
+    object.Add<ButtonPressSound>()._audioClip = engine::AudioClip("toggle");
+
+    AddDisplay(object, page);
+    AddSkinGrid(AddRect(AddPanel(object, "Sheet", kSheet), "Grid", Stretch(28, 26, 28, 40)));
+    AddActions(object, page);
+    return page;
+}
+
+void BindStage(UISkinsPanel& panel, const SkinScreensHost& host) {
+    const Studio studio = AddStudio(host.scene);
+    panel._skinsPreviewHolder = studio.previewHolder;
+    panel._skinSelectionCameraGO = studio.camera;
+    panel._mainCameraGO = host.mainCamera;
+    panel._mainPanelView = host.startView;
+    panel._uISkinPanelButton = host.skinsButton;
+}
+
+}  // namespace
+
+UISkinsPanel& AddSkinsPanel(const SkinScreensHost& host) {
+    SceneObject& object = AddGroup(host.canvas, "Skins", Visibility::Hidden).Object();
+    auto& panel = object.Add<UISkinsPanel>();
+    BindStage(panel, host);
+    panel._skinDefaultBgSprite = engine::Sprite("ui/card", 52);
+    panel._skinPurchaseBgSprite = engine::Sprite("ui/card_owned", 52);
+    panel._skinSelectBgSprite = engine::Sprite("ui/card_chosen", 52);
+
+    SceneObject& column = AddColumn(object);
+    UISkinsSelection& page = AddFlagsPage(column, AddTab(column));
+    const FreeOffer& offer = Catalogue::Get().rewards.skinsPanel;
+    panel._uIFreeCoinsItem =
+        AddFreeItem(column, "skins.claim", Center(385, 14, 260, 108), AmountOf(offer), offer, host.notice);
+    panel._closeButton = AddCloseButton(column, "skins.close", true, kPageClosePlace).button;
+
+    page._uILockedNotification = AddLockedToast(object);
+    page._uiNotEnoughCurrencyDialog = AddNotEnoughCashDialog(object, host.notice);
+    return panel;
+}
+
+}  // namespace content

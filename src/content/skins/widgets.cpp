@@ -1,0 +1,88 @@
+#include "content/skins/widgets.h"
+
+#include "content/catalogue/reward_table.h"
+#include "content/theme/theme.h"
+#include "engine/audio/audio.h"
+#include "engine/base/format.h"
+#include "screens/kit/ad_not_available_panel.h"
+#include "screens/kit/ui_animations.h"
+#include "skins/panel/badged_button.h"
+#include "skins/shop/ui_free_item.h"
+#include "skins/timers/ui_time_display.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+
+/// The frame's width, as a share of the picture's height.
+constexpr float kFrameShare = 0.075f;
+constexpr int kHour = 3600;
+
+UIAnimationsHandler& AddFreeTag(SceneObject& item) {
+    SceneObject& tag = AddPill(item, TopRight(58, 0, 124, 50), colors::kRed).Object();
+    tag.SetLocalRotation(engine::FromEuler({0, 0, -8}));
+    AddHeading(tag, Stretch(8, 0, 8, 0), "FREE", 32, engine::kWhite, OutlineOf(Paint::Red));
+    auto& beat = tag.Add<UIHeartBeatSizeAnimation>();
+    beat._endPosition = engine::Vec3{1.12f};
+    beat._easeType = engine::Ease::InOutSine;
+    beat._time = 0.5f;
+    return tag.Add<UIAnimationsHandler>();
+}
+
+engine::Image& AddCooldown(SceneObject& item, float height, int seconds) {
+    engine::Image& cover = AddImage(item, Stretch(), Slab(Paint::Grey));
+    cover.blocksPointer = true;
+    cover.Object().SetActive(false);
+    const float icon = height * 0.55f;
+    AddIcon(cover.Object(), Left(24 + icon / 2, 7, icon, icon), "clock");
+
+    item.Add<UITimerPanelNew>()._timeDuration = seconds;
+    auto& display = item.Add<UITimeDisplay>();
+    display._timeText = AddHeading(cover.Object(), Stretch(28 + icon, 8, 22, 22), "", height * 0.38f,
+                                   engine::kWhite, OutlineOf(Paint::Grey));
+    if (seconds >= kHour) display._timeDisplayFormat = TimeDisplayFormatNew::HoursMinutesSeconds;
+    return cover;
+}
+
+}  // namespace
+
+engine::Image& AddFlag(SceneObject& parent, const Place& place, engine::Sprite picture) {
+    SceneObject& flag = AddRect(parent, "Flag", place);
+    engine::Image& image = AddImage(flag, Stretch(), std::move(picture));
+    AddImage(flag, Stretch(-place.size.y * kFrameShare), engine::Sprite("ui/flag_frame"));
+    return image;
+}
+
+void AddBadgeTo(BadgedButton& button, SceneObject& face) {
+    const Readout badge = AddBadge(face, "0");
+    badge.object.SetActive(false);
+    button._labelGO = badge.object;
+    button._labelText = badge.label;
+}
+
+UIFreeItem& AddFreeItem(SceneObject& parent, std::string name, const Place& place, std::string caption,
+                        const FreeOffer& offer, AdNotAvailablePanel& notice) {
+    SceneObject& object = AddRect(parent, offer.item.Id, place);
+    auto& item = object.Add<UIFreeItem>();
+    item._freeItemSO = &offer.item;
+    item._adNotAvailablePanel = notice;
+    item._claimButton = AddButton(object, std::move(name), Center(0, 0, place.size.x, place.size.y),
+                                  {.paint = Paint::Orange, .icon = "video", .caption = std::move(caption)})
+                            .button;
+    item._labelUIAnimationsHandler = AddFreeTag(object);
+    item._packNotAvailablePanel = AddCooldown(object, place.size.y, offer.cooldownSeconds);
+
+    engine::ParticleImage& burst = AddConfettiBurst(object, Center(0, 0, 100, 20));
+    auto& sound = burst.Object().Add<engine::AudioSource>(engine::AudioClip("power_up"));
+    burst.onPlay.Connect(&sound, &engine::AudioSource::Play);
+    burst.Object().SetActive(false);
+    item._cashCollectionParticle = burst;
+    return item;
+}
+
+std::string AmountOf(const FreeOffer& offer) {
+    return "+" + engine::WithThousands(offer.Reward().Amount);
+}
+
+}  // namespace content
