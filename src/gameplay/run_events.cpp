@@ -12,6 +12,16 @@ void RaiseSpeed(float unitsPerSecond) {
     KestrumPlugin::EventManager::RaiseEvent(Events::PlayerSpeedModifyEvent);
 }
 
+void RaisePlus(int amount) {
+    Events::PlusNumberEvent.Value = amount;
+    KestrumPlugin::EventManager::RaiseEvent(Events::PlusNumberEvent);
+}
+
+void RaiseMinus(int amount) {
+    Events::MinusNumberEvent.Value = amount;
+    KestrumPlugin::EventManager::RaiseEvent(Events::MinusNumberEvent);
+}
+
 void LogFailReason(std::string_view reason) {
     const std::int64_t played = KestrumStudio::Plugin::DataHandler::Instance().GetPlayerData().levelsPlayed;
     KestrumPlugin::FirebaseSetup::Instance().LogEvent("Level_Fail_Reason", "Level_Fail_Reason_Key",

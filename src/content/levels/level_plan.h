@@ -72,9 +72,11 @@ struct LevelPlan {
     float finishZ = 0;
     /// The strengths of the glass walls behind the finish line, rising.
     std::vector<int> walls;
-};
 
-/// Where every run begins.
-inline const engine::Vec3 kRunnerStart{0, 0.04f, 1.83f};
+    /// The piece of ground or the fixed bridge that holds the point; null when there is none.
+    const Floor* FloorUnder(engine::Vec3 point, float margin = 0) const;
+    /// The piece that leads up to the finish line.
+    const Floor* FloorAtFinish() const { return FloorUnder({0, 0, finishZ - 0.01f}); }
+};
 
 }  // namespace content

@@ -1,0 +1,93 @@
+#include "content/levels/finish.h"
+
+#include <algorithm>
+
+#include "content/levels/floors.h"
+#include "content/models/markers.h"
+#include "content/models/obstacles.h"
+#include "engine/tween/pose_tweens.h"
+#include "engine/tween/tween_animation.h"
+#include "gameplay/breakables/mesh_breaker.h"
+#include "gameplay/player/player_movement.h"
+#include "gameplay/track/glass_wall_obstacle.h"
+#include "gameplay/track/markers.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+// Distances along the track.
+constexpr float kLineUpDistance = 1.6f;
+constexpr float kFirstWallDistance = 3;
+constexpr float kWallSpacing = 1.2f;
+constexpr float kPodiumDistance = 1;
+constexpr float kRunOff = 2;
+/// The probe meets the end point this far ahead, which leaves the runner in the middle of the podium.
+constexpr float kProbeReach = 0.25f;
+
+constexpr float kWallWidth = 1.9f;
+constexpr float kWallBlast = 3;
+/// Each wall that breaks sends the runner on a little faster.
+constexpr float kSpeedAtLine = 2.4f;
+constexpr float kSpeedPerWall = 0.2f;
+constexpr float kTopSpeed = 4.2f;
+
+void AddFinishLine(const Site& site, float width) {
+    SceneObject& object = site.root.AddChild("Finish Line", {0, 0, site.plan.finishZ});
+    DressFinishLine(object, site.palette, width);
+    AddCurtain(object);
+    auto& line = object.Add<FinishLine>();
+    line.finishLineTransform = object.AddChild("Line-Up", {0, kRunnerStart.y, kLineUpDistance});
+    line._playerSpeedToIncrease = kSpeedAtLine;
+}
+
+void AddGlassWall(const Site& site, int place, int strength, float z) {
+    SceneObject& object = site.root.AddChild("Glass Wall", {0, 0, z});
+    engine::Label3D& label = DressGlassWall(object, place, kWallWidth);
+    AddTrigger(object, {kWallWidth, kGlassWallHeight, kGlassWallDepth});
+    AddSound(object, "glass");
+    object.Add<MeshBreaker>().explosionForce = kWallBlast;
+    object.Add<engine::HapticSource>().clip = {{1, 0.8f, 0.04f}, {0.4f, 0.3f, 0.1f}};
+    auto& wall = object.Add<GlassWallObstacle>();
+    wall.value = strength;
+    wall.textMeshPro = label;
+    wall.increasePlayerSpeed = std::min(kSpeedAtLine + kSpeedPerWall * static_cast<float>(place), kTopSpeed);
+}
+
+void AddEndPoint(const Site& site, float z) {
+    SceneObject& podium = site.root.AddChild("Podium", {0, 0, z});
+    SceneObject& trophy = DressPodium(podium, site.palette);
+    trophy.Add<engine::TweenAnimation>().makeTween = [](SceneObject& object) {
+        return engine::tween::MoveLocalY(object, object.LocalPosition().y + 0.35f, 0.25f)
+            .SetLoops(6, engine::LoopType::Yoyo);
+    };
+    SceneObject& object = podium.AddChild("End Point", {0, 0, kProbeReach});
+    AddCurtain(object);
+    auto& end = object.Add<EndPoint>();
+    end.jumpPoint = trophy;
+    end.jumpEndPoint = podium;
+}
+
+}  // namespace
+
+float AddFinish(const Site& site) {
+    const LevelPlan& plan = site.plan;
+    const float width = std::max(plan.FloorAtFinish()->width, 2.0f);
+    AddFinishLine(site, width);
+
+    float z = plan.finishZ + kFirstWallDistance;
+    int place = 0;
+    for (const int strength : plan.walls) {
+        AddGlassWall(site, place++, strength, z);
+        z += kWallSpacing;
+    }
+    AddEndPoint(site, z + kPodiumDistance);
+
+    const float end = z + kPodiumDistance + kRunOff;
+    AddGround(site, {0, plan.finishZ, width, end - plan.finishZ, true, true});
+    return end;
+}
+
+}  // namespace content
