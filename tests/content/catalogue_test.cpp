@@ -1,0 +1,60 @@
+#include "content/catalogue/catalogue.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/assets.h"
+
+namespace content {
+namespace {
+
+/// Breaks one of the catalogue's files by replacing some of its text.
+struct Mistake {
+    std::string file;
+    std::string text;
+    std::string replacement;
+    std::string message;
+};
+
+void LoadWith(const Mistake& mistake) {
+    const auto read = [&](const std::string& file) {
+        std::string text = engine::ReadAsset("catalogue/" + file);
+        if (file == mistake.file)
+            text.replace(text.find(mistake.text), mistake.text.size(), mistake.replacement);
+        return engine::AssetNode::Parse(text, file);
+    };
+    const SkinTable skins(read("skins.json"));
+    const RewardTable rewards(read("items.json"), read("free_items.json"), skins);
+}
+
+TEST(CatalogueTest, AMistakeStopsTheStartAndNamesItsFile) {
+    const Mistake mistakes[] = {
+        {"skins.json", R"("id": "germany")", R"("id": "france")", "another skin has this id"},
+        {"skins.json", R"("flag": "italy")", R"("flag": "atlantis")", "atlantis"},
+        {"skins.json", R"("equipped": "plain")", R"("equipped": "gold")", "no skin has this id"},
+        {"skins.json", R"(["brazil", "usa", "uk", "canada"])", "[]", "at least one skin"},
+        {"items.json", R"("skin": "south_africa")", R"("skin": "gold")", "no skin has this id"},
+        {"free_items.json", R"(["cash_large"])", "[]", "at least one item"},
+        {"free_items.json", "cash_large", "gems", "no item has this id"},
+        {"free_items.json", "Seconds", "Minutes", "counts down in \"Seconds\""},
+        {"free_items.json", "TopUpCash", "ShopSkin", "another free item has this id"}};
+    for (const Mistake& mistake : mistakes) {
+        using testing::HasSubstr;
+        EXPECT_THAT([&] { LoadWith(mistake); }, testing::ThrowsMessage<engine::FatalError>(testing::AllOf(
+                                                    HasSubstr(mistake.file), HasSubstr(mistake.message))));
+    }
+}
+
+TEST(CatalogueTest, EveryPremiumSkinCanBeWonSomewhere) {
+    const Catalogue catalogue;
+    std::set<const SkinIdSO*> prizes;
+    for (const SkinSO* skin : catalogue.skins.UnlocksByLevel()) prizes.insert(skin->SkinIdSO);
+    for (const FreeOffer& offer : catalogue.rewards.shop) {
+        if (const auto* item = dynamic_cast<const SkinItem*>(&offer.Reward())) prizes.insert(item->SkinIdSO);
+    }
+    for (const SkinSO* skin : catalogue.skins.All()) {
+        EXPECT_EQ(prizes.contains(skin->SkinIdSO), skin->IsPremium) << skin->SkinName;
+    }
+}
+
+}  // namespace
+}  // namespace content

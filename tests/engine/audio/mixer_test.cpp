@@ -1,0 +1,122 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/base/assets.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using Samples = std::vector<float>;
+
+constexpr std::size_t kRate = 32000;
+
+float Peak(std::span<const float> samples) {
+    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+}
+
+/// The sharpest bend of the wave, which is what a click is.
+float SharpestBend(std::span<const float> wave) {
+    float sharpest = 0;
+    for (std::size_t i = 2; i < wave.size(); ++i) {
+        sharpest = std::max(sharpest, std::abs(wave[i] - 2 * wave[i - 1] + wave[i - 2]));
+    }
+    return sharpest;
+}
+
+/// Opens the real mixer on a device that writes to a file, faster than real time.
+class MixerTest : public support::EngineTest {
+protected:
+    MixerTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", folder.File("out").c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+    ~MixerTest() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    /// What the device plays next.
+    Samples Listen(std::size_t count) const {
+        const auto written = [&] { return std::filesystem::file_size(folder.File("out")) / sizeof(float); };
+        const std::size_t first = written();
+        while (written() < first + count) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Samples samples(count);
+        std::memcpy(samples.data(), folder.Read("out").data() + first * sizeof(float), count * sizeof(float));
+        return samples;
+    }
+    /// The same, once any change has settled.
+    float PeakSoon() const { return Peak(std::span<const float>(Listen(2 * kRate)).last(kRate)); }
+
+    static AudioSource& Loop(const char* name) {
+        auto& source = Scene().AddChild(name).Add<AudioSource>(AudioClip(name));
+        source.loop = true;
+        source.Play();
+        return source;
+    }
+
+    support::TemporaryFolder folder;
+};
+
+TEST_F(MixerTest, MutingSilencesWithoutStoppingAndAPileOfSoundsDoesNotClip) {
+    Audio::Get().SetMuted(true);
+    Audio::Get().OpenDevice();
+    const AudioSource& music = Loop("music");
+    EXPECT_EQ(PeakSoon(), 0);
+    EXPECT_TRUE(music.IsPlaying());
+
+    Audio::Get().SetMuted(false);
+    EXPECT_GT(PeakSoon(), 0.05f);
+
+    for (int copy = 0; copy < 4; ++copy) {
+        for (const char* name : {"number_break", "block_break", "box_break", "glass"}) Loop(name);
+    }
+    EXPECT_NEAR(PeakSoon(), Limiter::kCeiling, 0.01f);
+}
+
+TEST_F(MixerTest, TheMusicComesRoundWithoutAGapOrAClick) {
+    constexpr std::size_t kLength = 32 * kRate;
+    const auto mixer = Mixer::Open(AssetPath("sounds"));
+    mixer->SetMuted(false);
+    Listen(kRate);
+    mixer->Play("music", 1, true);
+    Listen(kLength + kRate);
+
+    const std::string bytes = folder.Read("out");
+    Samples all(bytes.size() / sizeof(float));
+    std::memcpy(all.data(), bytes.data(), all.size() * sizeof(float));
+    const std::span<const float> music(std::ranges::find_if(all, [](float sample) { return sample != 0; }),
+                                       all.end());
+    EXPECT_TRUE(std::ranges::equal(music.first(kRate / 2), music.subspan(kLength, kRate / 2)));
+    EXPECT_LT(SharpestBend(music.subspan(kLength - 4, 8)), 0.01f);
+}
+
+TEST_F(MixerTest, AMissingOrBrokenSoundIsReportedAndPlaysNothing) {
+    EXPECT_THROW(AudioClip("no_such_sound"), FatalError);
+
+    const support::TemporaryFolder sounds;
+    sounds.Write("broken.wav", "not a sound");
+    const auto mixer = Mixer::Open(sounds.Path());
+    EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("broken.wav")));
+    EXPECT_FALSE(mixer->IsPlaying(mixer->Play("broken", 1, true)));
+    EXPECT_FALSE(mixer->IsPlaying(mixer->Play("absent", 1, true)));
+}
+
+TEST_F(MixerTest, NoDeviceIsNotAnError) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    Audio::Get().OpenDevice();
+    AudioSource& music = Loop("music");
+    music.PlayOneShot(AudioClip("click"));
+    EXPECT_FALSE(music.IsPlaying());
+    music.Stop();
+    EXPECT_THAT(log.problems, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
