@@ -1,0 +1,70 @@
+#pragma once
+
+#include "gameplay/camera/follow_camera.h"
+#include "gameplay/player/number_behaviour.h"
+#include "gameplay/player/player_jump.h"
+#include "gameplay/player/player_movement.h"
+#include "gameplay/track/enemy_number.h"
+#include "skins/catalogue/skin_so.h"
+#include "support/managers_test.h"
+#include "support/near.h"
+
+/// A bare runner on a long floor, under real physics, with its camera and its pools.
+class RunnerTest : public support::ManagersTest {
+protected:
+    static constexpr float kSpeed = 2;
+
+    RunnerTest();
+    /// Builds the runner with that saved starting number, and lets it start.
+    void Begin(int startingNumber);
+
+    template <class Event>
+    static void Raise(const Event& event = {}) {
+        KestrumPlugin::EventManager::RaiseEvent(event);
+    }
+    template <class Event>
+    static void Raise(decltype(Event::Value) value) {
+        Raise(Event{{}, value});
+    }
+
+    /// A `T` on a small trigger box, at that offset from the runner.
+    template <class T>
+    T& Place(engine::Vec3 offset, const std::function<void(T&)>& author = {}) {
+        return PlaceTrigger(offset,
+                            [&](engine::SceneObject& object) {
+                                T& component = object.Add<T>();
+                                if (author) author(component);
+                            })
+            .template Require<T>();
+    }
+    engine::SceneObject& PlaceTrigger(engine::Vec3 offset, const engine::Prefab& prefab);
+    EnemyNumber& PlaceNumber(std::int64_t value, engine::Vec3 offset, bool EnemyNumber::*flag = nullptr);
+
+    /// The digits that are drawn, from left to right.
+    std::string Shown() const;
+    static int ShardsShown();
+    engine::Vec3 Position() const { return movement->Object().Position(); }
+    static std::int64_t Value() { return NumberBehaviour::CurrentNumber; }
+    static KestrumStudio::Plugin::PlayerData& Saved() { return Data().GetPlayerData(); }
+
+    SkinIdSO plainId{"plain"}, flagId{"flag"};
+    SkinSO plainSkin, flagSkin;
+
+    engine::Ref<NumberBehaviour> number;
+    engine::Ref<PlayerMovement> movement;
+    engine::Ref<PlayerJump> jump;
+    engine::Ref<engine::RigidBody> body;
+    engine::Ref<FollowCamera> camera;
+
+    int fails = 0;
+    int wins = 0;
+    std::vector<float> announced;
+
+private:
+    void BuildCamera(engine::SceneObject& rig);
+    void BuildBody(engine::SceneObject& object);
+    void BuildNumber(engine::SceneObject& object);
+    void OnFail(const LevelFailedEvent&) { ++fails; }
+    void OnWin(const LevelCompleteEvent&) { ++wins; }
+    void OnAnnounced(const PlayerNumberUpdateEvent& event) { announced.push_back(event.Value); }
+};
