@@ -5,6 +5,7 @@
 
 #include "content/content.h"
 #include "engine/engine.h"
+#include "services/local/local_services.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ public:
 
 private:
     engine::Engine engine_;
+    services::LocalServices services_;
     content::Content content_;
 };
 

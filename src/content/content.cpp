@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/boot/boot_scenes.h"
 #include "engine/scene/world.h"
 
 namespace content {
@@ -11,8 +12,10 @@ void BuildGamePlay(engine::SceneObject& /*scene*/) {}
 
 Content::Content(const Options& /*options*/) {
     engine::World& world = engine::World::Get();
+    world.RegisterScene(kBootScene, BuildBoot);
+    world.RegisterScene(kStartUpScene, BuildStartUp);
     world.RegisterScene("GamePlay", BuildGamePlay);
-    world.LoadScene("GamePlay");
+    world.LoadScene(kBootScene);
 }
 
 }  // namespace content

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "content/boot/settings.h"
+#include "content/catalogue/catalogue.h"
+
 namespace content {
 
 /// Loads and checks the assets, registers the three scenes with the world, and asks for the boot scene.
@@ -14,6 +17,10 @@ public:
     };
 
     explicit Content(const Options& options);
+
+private:
+    Settings settings_;
+    Catalogue catalogue_;
 };
 
 }  // namespace content

@@ -53,6 +53,7 @@ void Driver::WriteDataFile(const std::string& name, const std::string& content) 
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     if (!(std::ofstream(folder / name) << content << std::flush)) throw Failure("cannot write " + name);
+    if (game_) services::LocalServices::Get().RereadConditions();
 }
 
 void Driver::Boot() {

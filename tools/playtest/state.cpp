@@ -52,7 +52,8 @@ void AddProgress(Json& state) {
 }
 
 void AddScreen(Json& state) {
-    state.Set("ad", {});
+    const auto ad = services::LocalServices::Get().FullScreenAd();
+    state.Set("ad", ad ? Json(std::string(*ad)) : Json());
 
     const std::vector<std::string> texts = engine::Ui::Get().VisibleTexts();
     state.Set("texts", Json::Array(texts.begin(), texts.end()));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/ambient.h"
 #include "engine/base/ref.h"
 
 namespace services {
@@ -12,7 +13,7 @@ namespace services {
 /// Puts a stand-in in force for every outside service. Nothing goes over a network: `services.json` in the
 /// data folder says how they behave, and their records are written beside it. Make it after the engine, and
 /// close the engine's world before it goes.
-class LocalServices : public engine::Tracked {
+class LocalServices : public engine::Ambient<LocalServices>, public engine::Tracked {
 public:
     /// With no folder, the stand-ins keep their default behaviour and no records.
     explicit LocalServices(const std::string& dataFolder);
