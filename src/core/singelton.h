@@ -1,12 +1,7 @@
 #pragma once
 
-#include <string>
-#include <typeinfo>
-
+#include "engine/base/type_name.h"
 #include "engine/scene/world.h"
-
-/// The name of a type without its namespace.
-std::string SimpleTypeName(const std::type_info& type);
 
 /// Base of a manager that exists once. A second one destroys its own scene object when it is created.
 template <class T>
@@ -17,7 +12,8 @@ public:
     /// The registered manager, else an active one of the scenes, else a new one with no authored values.
     static T& Instance() {
         if (!instance) instance = engine::World::Get().FindActive<T>();
-        if (!instance) instance = engine::World::Get().Kept().AddChild(SimpleTypeName(typeid(T))).Add<T>();
+        if (!instance)
+            instance = engine::World::Get().Kept().AddChild(engine::SimpleTypeName(typeid(T))).Add<T>();
         return *instance;
     }
 

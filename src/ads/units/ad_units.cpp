@@ -26,7 +26,7 @@ constexpr std::string_view kDestroying = "Destroying {0} {1} {2} ad.";
 template <class... Units>
 AbstractAd* AddNamed(engine::SceneObject& object, std::string_view className) {
     AbstractAd* unit = nullptr;
-    ((SimpleTypeName(typeid(Units)) == className && (unit = &object.Add<Units>())) || ...);
+    ((engine::SimpleTypeName(typeid(Units)) == className && (unit = &object.Add<Units>())) || ...);
     return unit;
 }
 

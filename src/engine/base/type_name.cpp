@@ -1,9 +1,11 @@
-#include "core/singelton.h"
+#include "engine/base/type_name.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
+
+namespace engine {
 
 std::string SimpleTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
@@ -12,3 +14,5 @@ std::string SimpleTypeName(const std::type_info& type) {
     const std::size_t lastColon = name.rfind(':');
     return lastColon == std::string::npos ? name : name.substr(lastColon + 1);
 }
+
+}  // namespace engine
