@@ -1,16 +1,19 @@
 #include "content/content.h"
 
 #include "content/boot/boot_scenes.h"
+#include "content/run/run.h"
 #include "engine/scene/world.h"
 
 namespace content {
 namespace {
 
-void BuildGamePlay(engine::SceneObject& /*scene*/) {}
+void BuildGamePlay(engine::SceneObject& scene) {
+    BuildRun(scene);
+}
 
 }  // namespace
 
-Content::Content(const Options& /*options*/) {
+Content::Content(const Options& options) : levels_(options.levelList) {
     engine::World& world = engine::World::Get();
     world.RegisterScene(kBootScene, BuildBoot);
     world.RegisterScene(kStartUpScene, BuildStartUp);

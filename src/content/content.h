@@ -4,6 +4,7 @@
 
 #include "content/boot/settings.h"
 #include "content/catalogue/catalogue.h"
+#include "content/levels/levels.h"
 
 namespace content {
 
@@ -21,6 +22,7 @@ public:
 private:
     Settings settings_;
     Catalogue catalogue_;
+    Levels levels_;
 };
 
 }  // namespace content
