@@ -88,4 +88,13 @@ TEST_F(AdStartUp, ADuplicateManagerLeavesTheFirstListening) {
     EXPECT_EQ(AdOnScreen(), "appOpen");
 }
 
+TEST_F(AdStartUp, RefreshingTheReferencesFindsTheUnitsInOrderAndInitialisesNone) {
+    auto& ads = Spawn(support::BuildAdManager).Require<HybridAdManager>();
+    const auto authored = std::exchange(ads.allAds, {});
+    ads.RefreshReferences();
+    EXPECT_EQ(ads.allAds, authored);
+    ads.ShowSplash();
+    EXPECT_THAT(log.lines, Contains("Admob Splash Hi Load Called But This Ad Is Not Initialized."));
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ using engine::SceneObject;
 
 template <class Manager>
 Manager& AddManager(SceneObject& scene) {
-    return scene.AddChild(SimpleTypeName(typeid(Manager))).Add<Manager>();
+    return scene.AddChild(engine::SimpleTypeName(typeid(Manager))).Add<Manager>();
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void AddFullScreenAdCard(SceneObject& canvas, AdFormat format, const AdProduct& 
     if (format == AdFormat::Rewarded) AddRewardMeter(column, card);
 
     AddTestAdTag(column, TopLeft(160, -10, 220, 70));
-    card.countdown = AddPill(column, TopRight(110, -10, 84, 84));
+    SceneObject& dial = AddPill(column, TopRight(110, -10, 96, 96)).Object();
+    card.countdown = AddPill(dial, Stretch(14), engine::kWhite);
     card.countdown->fill = engine::Image::Fill::Clockwise;
     const ButtonParts close = AddCloseButton(column, "ad.close", false, TopRight(110, -10, 124, 124));
     close.button.onClick.Connect(&AdScreen::Get(), &AdScreen::Close);

@@ -1,0 +1,87 @@
+#include "author/ad_commands.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "content/boot/ad_settings.h"
+#include "engine/base/assets.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+
+namespace author {
+namespace {
+
+using engine::AssetNode;
+using engine::FatalError;
+using engine::Json;
+using KestrumPlugin::AbstractAd;
+
+Json Edited(const AssetNode& entry, const std::filesystem::path& folder, AdOperation operation) {
+    engine::SceneObject outsideAnyScene("Ads");
+    AbstractAd& unit = content::AddAuthoredAdUnit(outsideAnyScene, entry);
+    if (!unit.idsPath.empty()) unit.idsPath = folder / unit.idsPath;
+    if (unit.idsPath.empty() && operation == &AbstractAd::AssignIds)
+        entry.Fail("has no idsPath to import from");
+    (unit.*operation)();
+
+    Json edited = entry.Raw();
+    edited.Set("name", unit.Object().name);
+    edited.Set("mediationNetwork", std::string(NameOf(unit.mediationNetwork)));
+    edited.Set("adType", std::string(NameOf(unit.adType)));
+    edited.Set("adPriority", std::string(NameOf(unit.adPriority)));
+    edited.Set("adIds", Json::Array(unit.adIds.begin(), unit.adIds.end()));
+    return edited;
+}
+
+CLI::Option& AddCommand(CLI::App& commandLine, const char* name, const char* description,
+                        AdOperation operation) {
+    const auto settingsPath = std::make_shared<std::string>(engine::AssetPath(content::kAdSettingsFile));
+    const auto className = std::make_shared<std::string>();
+    CLI::App& command = *commandLine.add_subcommand(name, description);
+    command.add_option("--settings", *settingsPath, "The ad settings file (default: the game's own)");
+    command.callback([=] {
+        engine::SetVerbose(true);  // The import reports each identifier as a plain line.
+        EditAdUnits(*settingsPath, *className, operation);
+    });
+    return *command.add_option("class", *className, "The unit's class, such as MaxRewardedHi");
+}
+
+}  // namespace
+
+void EditAdUnits(const std::string& settingsPath, const std::string& className, AdOperation operation) {
+    const std::optional<std::string> text = engine::ReadFile(settingsPath);
+    if (!text) throw FatalError("cannot read " + settingsPath);
+    const AssetNode settings = AssetNode::Parse(*text, settingsPath);
+    const std::filesystem::path folder = std::filesystem::path(settingsPath).parent_path();
+
+    Json::Array units;
+    bool foundAny = false;
+    for (const AssetNode& entry : settings["units"].Items()) {
+        const bool isMeant = className.empty() || entry["class"].String() == className;
+        units.push_back(isMeant ? Edited(entry, folder, operation) : entry.Raw());
+        foundAny |= isMeant;
+    }
+    if (!foundAny) settings["units"].Fail("has no unit " + className);
+
+    Json edited = settings.Raw();
+    edited.Set("units", std::move(units));
+    try {
+        engine::ReplaceFile(settingsPath, edited.Dump(2) + "\n");
+    } catch (const std::system_error& error) {
+        throw FatalError(error.what());
+    }
+}
+
+void AddAdCommands(CLI::App& commandLine) {
+    AddCommand(commandLine, "ad-import", "Replaces an ad unit's identifiers by those in its idsPath",
+               &AbstractAd::AssignIds)
+        .required();
+    AddCommand(commandLine, "ad-validate",
+               "Imports identifiers for the ad units that have a file and none yet", &AbstractAd::Validate);
+    AddCommand(commandLine, "ad-update",
+               "Gives ad units the network, format, priority and name of their class",
+               &AbstractAd::UpdateScript);
+}
+
+}  // namespace author
