@@ -1,0 +1,137 @@
+#include "core/runtime_data.h"
+#include "engine/tween/pose_tweens.h"
+#include "gameplay/breakables/breakable_number.h"
+#include "gameplay/layers.h"
+#include "gameplay/player/player_movement.h"
+#include "gameplay/player/player_number.h"
+#include "gameplay/track/disc_button.h"
+#include "gameplay/track/fall_triggers.h"
+#include "gameplay/track/jump_point.h"
+#include "gameplay/track/minus_number_saw.h"
+#include "gameplay/track/red_block.h"
+#include "gameplay/track/track_test.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+class TriggersTest : public TrackTest {
+protected:
+    static inline const Vec3 kAway{0, 0, -10};
+
+    /// A trigger box at the origin.
+    template <class T>
+    static T& Make() {
+        SceneObject& object = Scene().AddChild("Trigger");
+        object.Add<engine::BoxCollider>().SetTrigger(true);
+        return object.Add<T>();
+    }
+
+    static SceneObject& Visitor() {
+        SceneObject& object = Scene().AddChild("Visitor", kAway);
+        object.Add<engine::BoxCollider>();
+        object.Add<engine::RigidBody>().useGravity = false;
+        return object;
+    }
+
+    static SceneObject& Runner() {
+        SceneObject& object = Visitor();
+        object.tag = tags::kPlayer;
+        object.Add<PlayerMovement>();
+        return object;
+    }
+
+    /// Holds it in the trigger for that many physics steps, and answers what was raised.
+    Heard Pass(SceneObject& visitor, int steps = 1) {
+        visitor.SetPosition(Vec3{0});
+        for (int step = 0; step < steps; ++step) engine::Physics::Get().Step();
+        visitor.SetPosition(kAway);
+        engine::Physics::Get().Step();
+        return TakeHeard();
+    }
+};
+
+TEST_F(TriggersTest, ASawCutsTheRunnerUntilTheFirstFail) {
+    Make<MinusNumberSaw>()._cutterReduceRateTime = 2.5f * kFrame;
+    SceneObject& runner = Runner();
+    Frames(1);
+    EXPECT_EQ(Pass(Visitor(), 10), Heard{});
+    EXPECT_EQ(Pass(runner, 3), (Heard{"speed 0.75", "speed -1"}));
+    EXPECT_EQ(Pass(runner, 3), (Heard{"speed 0.75", "speed -1"})) << "time is not carried over";
+    EXPECT_EQ(Pass(runner, 7), (Heard{"speed 0.75", "-1", "-1", "speed -1"}));
+
+    bool& hasBooster = KestrumStudio::Plugin::RuntimeData::Instance().makeInvincible;
+    hasBooster = true;
+    EXPECT_EQ(Pass(runner, 10), Heard{});
+    hasBooster = false;
+
+    Bus::RaiseEvent(Events::LevelFailedEvent);
+    Bus::RaiseEvent(Events::PlayerReviveEvent);
+    EXPECT_EQ(Pass(runner, 10), Heard{"fail"});
+}
+
+TEST_F(TriggersTest, AFallStopsTheRunnerAndFailsTheLevelEveryTime) {
+    Data().GetPlayerData().levelsPlayed = 7;
+    Make<DropdownTrigger>().Object().Add<LevelFailTrigger>();
+    SceneObject& runner = Runner();
+    EXPECT_EQ(Pass(Visitor()), Heard{});
+    for (int fall = 0; fall < 2; ++fall) EXPECT_EQ(Pass(runner), (Heard{"speed 0", "fail"}));
+    EXPECT_THAT(device.vibrations, testing::ElementsAre(Vec3{1, 0, 1}, Vec3{1, 0, 1}));
+    EXPECT_THAT(AnalyticsEvents(), testing::Contains(testing::HasSubstr("Level_8_Reason_Dropped")).Times(2));
+}
+
+TEST_F(TriggersTest, OnlyADigitPressesADiscButton) {
+    auto& button = Make<DiscButton>();
+    SceneObject& disc = Scene().AddChild("Disc", {5, 0, 0});
+    button._discAnimation = disc.Add<engine::TweenAnimation>();
+    button._discAnimation->makeTween = [](SceneObject& object) {
+        return engine::tween::MoveLocalY(object, -1, 0.1f);
+    };
+    button._discCollider = disc.Add<engine::BoxCollider>();
+    button._audioSource = disc.Add<engine::AudioSource>();
+    button._canvas = Scene().AddChild("Hint");
+    Frames(1);
+
+    Pass(Runner());
+    EXPECT_TRUE(button._canvas->IsActive());
+
+    SceneObject& digit = Visitor();
+    digit.Add<PlayerNumber>();
+    Pass(digit);
+    RunFor(0.2f);
+    EXPECT_EQ(disc.Position().y, -1);
+    EXPECT_FALSE(button._canvas->IsActive() || button._discCollider->IsLive());
+}
+
+TEST_F(TriggersTest, AJumpPadRestsForThreeSeconds) {
+    auto& pad = Make<JumpPoint>();
+    Frames(1);
+    pad.Hide();
+    RunFor(2.9f);
+    EXPECT_FALSE(pad.Object().Require<engine::Collider>().IsLive());
+    RunFor(0.2f);
+    EXPECT_TRUE(pad.Object().Require<engine::Collider>().IsLive());
+}
+
+TEST_F(TriggersTest, AReviveMendsABrokenRedBlock) {
+    SceneObject& shards = Scene().AddChild("Shards");
+    auto& shard = shards.AddChild("Shard").Add<engine::RigidBody>();
+    shard.isKinematic = true;
+    shards.Add<MeshBreaker>();
+    auto& broken = shards.Add<BreakableNumber>();
+    auto& block = Make<RedBlock>();
+    block._breakableNumber = broken;
+    block.block = block.Object();
+    block._audioSource = Scene().Add<engine::AudioSource>();
+    Frames(1);
+
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_TRUE(block.block->IsActive() && !shards.IsActive() && shard.isKinematic);
+        block.BreakMesh();
+        EXPECT_TRUE(!block.block->IsActive() && shards.IsActive() && !shard.isKinematic);
+        Bus::RaiseEvent(Events::PlayerReviveEvent);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "author/track_commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include "author/workbench.h"
+#include "content/levels/entry_reader.h"
+#include "content/levels/track_numbers.h"
+#include "gameplay/authoring/instaniate_numbers.h"
+#include "gameplay/authoring/random_number_spawner.h"
+#include "gameplay/authoring/square_of_2_spawner.h"
+
+namespace author {
+namespace {
+
+using engine::SceneObject;
+
+constexpr int kMostNumbers = 1000;
+constexpr int kLargestGrid = 30;
+
+const std::map<std::string, SpawnPattern> kPatterns{{"linear", SpawnPattern::Linear},
+                                                    {"grid", SpawnPattern::Grid},
+                                                    {"circular", SpawnPattern::Circular},
+                                                    {"radial", SpawnPattern::Radial},
+                                                    {"random", SpawnPattern::Random}};
+
+/// What the flags of the three subcommands say.
+struct Request {
+    Workbench::Area area;
+    std::uint64_t seed = 1;
+    int value = 1;
+    bool isRed = false;
+    bool isGreen = false;
+    bool isBonus = false;
+    std::string pattern = "linear";
+    int count = 10;
+    int rows = 3;
+    int columns = 3;
+    std::int64_t max = 1024;
+};
+
+void PlainNumber(SceneObject& object) {
+    content::MakeTrackNumber(object, content::EntryKind::Number, 1);
+}
+
+void CreateNumber(SceneObject& object, const Request& request) {
+    InstaniateNumbers& tool = content::AddNumberTool(object);
+    tool.numberToCreate = request.value;
+    tool.isBiggerNumber = request.isRed;
+    tool.isAdNumber = request.isGreen;
+    tool.isBonusNumber = request.isBonus;
+    tool.CreateNumber();
+}
+
+void SpawnPatternOfNumbers(SceneObject& object, const Request& request) {
+    request.area.Mark(object);
+    auto& spawner = object.Add<RandomNumberSpawner>();
+    spawner.numberPrefab = PlainNumber;
+    spawner.spawnPattern = kPatterns.at(request.pattern);
+    spawner.numberOfNumbers = request.count;
+    spawner.rows = request.rows;
+    spawner.columns = request.columns;
+    spawner.SpawnNumbers();
+}
+
+void SpawnPowers(SceneObject& object, const Request& request) {
+    request.area.Mark(object);
+    auto& spawner = object.Add<SquareOf2Spawner>();
+    spawner.numberValuePrefabs.assign(9, PlainNumber);
+    spawner.maxNumber = request.max;
+    spawner.SpawnInitialNumbers();
+}
+
+void AddAreaFlags(CLI::App& command, Request& request) {
+    command.add_option("--width", request.area.width, "The area's size across the track")
+        ->check(CLI::Range(0.0, 4.0));
+    command.add_option("--length", request.area.length, "The area's size along it")
+        ->check(CLI::Range(0.0, 100.0));
+    command.add_option("--seed", request.seed, "Another seed gives other random places");
+}
+
+}  // namespace
+
+void AddTrackCommands(CLI::App& commandLine, std::ostream& out) {
+    const auto request = std::make_shared<Request>();
+    const auto add = [&](const char* name, const char* summary, void (*tool)(SceneObject&, const Request&)) {
+        CLI::App* command = commandLine.add_subcommand(name, summary);
+        command->option_defaults()->always_capture_default();
+        command->add_option("--x", request->area.x, "The middle, across the track")
+            ->check(CLI::Range(-2.0, 2.0));
+        command->add_option("--z", request->area.z, "The middle, along it")
+            ->check(CLI::Range(0.0f, content::kLongestLevel));
+        command->callback([request, tool, &out] {
+            const Workbench bench(request->seed);
+            tool(bench.AddObject(request->area), *request);
+            bench.PrintNumbers(out);
+        });
+        return command;
+    };
+
+    CLI::App* number = add("number", "Build one track number", CreateNumber);
+    number->add_option("value", request->value, "Its value")
+        ->required()
+        ->check(CLI::Range(1, content::kHighestValue));
+    number->add_flag("--red", request->isRed, "Bigger than the runner");
+    number->add_flag("--green", request->isGreen, "Paid after a video");
+    number->add_flag("--bonus", request->isBonus, "Gold, and always safe to take");
+
+    CLI::App* spawn = add("spawn", "Fill an area with the numbers 1, 2, 3 and so on", SpawnPatternOfNumbers);
+    AddAreaFlags(*spawn, *request);
+    spawn->add_option("--pattern", request->pattern, "The layout")->check(CLI::IsMember(kPatterns));
+    spawn->add_option("--count", request->count, "How many, in all but a grid")
+        ->check(CLI::Range(1, kMostNumbers));
+    spawn->add_option("--rows", request->rows, "Of a grid")->check(CLI::Range(1, kLargestGrid));
+    spawn->add_option("--columns", request->columns, "Of a grid")->check(CLI::Range(1, kLargestGrid));
+
+    CLI::App* powers = add("powers", "Drop 2, 4 and 8 at random points of an area", SpawnPowers);
+    AddAreaFlags(*powers, *request);
+    powers->add_option("--max", request->max, "The highest value tried");
+}
+
+}  // namespace author
