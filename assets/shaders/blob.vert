@@ -9,5 +9,5 @@ flat out vec4 color;
 void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
     offsetAndCore = vec4(offset, core);
-    color = vec4(blobColor.rgb, blobColor.a * (1.0 - Thickness(HazeAt(gl_Position))));
+    color = vec4(blobColor.rgb, blobColor.a * (1.0 - HazeAt(gl_Position)));
 }

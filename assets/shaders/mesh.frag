@@ -1,6 +1,6 @@
 in vec4 color;
-in vec2 shineAndHaze;
 #ifdef TEXTURED
+in vec3 pictureTint;
 in vec2 texturePoint;
 uniform sampler2D picture;
 #endif
@@ -8,10 +8,8 @@ uniform sampler2D picture;
 out vec4 result;
 
 void main() {
-    vec3 surface = color.rgb;
+    result = color;
 #ifdef TEXTURED
-    surface *= texture(picture, texturePoint).rgb;
+    result.rgb += texture(picture, texturePoint).rgb * pictureTint;
 #endif
-    surface = mix(surface, vec3(1.0), shineAndHaze.x);
-    result = vec4(mix(surface, SkyAt(gl_FragCoord.y), Thickness(shineAndHaze.y)), color.a);
 }

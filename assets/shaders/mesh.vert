@@ -1,4 +1,4 @@
-// Lighting is worked out here and not for each pixel, which a software driver could not afford.
+// Light and haze are worked out here and not for each pixel, which a software driver could not afford.
 
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -11,16 +11,16 @@ layout(location = 9) in vec3 glossLitWave;
 uniform float wavePhase;
 
 out vec4 color;
-out vec2 shineAndHaze;
 #ifdef TEXTURED
+out vec3 pictureTint;
 out vec2 texturePoint;
 #endif
 
 // Ground and faces toward the camera show almost their own colour; sides and undersides are darker and cooler.
-const vec3 kToSun = normalize(vec3(-0.36, 0.74, -0.57));
-const vec3 kSunlight = vec3(0.40, 0.37, 0.30);
-const vec3 kLightFromAbove = vec3(0.69, 0.715, 0.775);
-const vec3 kLightFromBelow = vec3(0.56, 0.56, 0.68);
+const vec3 kToSun = normalize(vec3(-0.38, 0.62, -0.69));
+const vec3 kSunlight = vec3(0.54, 0.50, 0.38);
+const vec3 kLightFromAbove = vec3(0.64, 0.67, 0.75);
+const vec3 kLightFromBelow = vec3(0.50, 0.50, 0.62);
 const float kHighlightTightness = 20.0;
 const float kHighlight = 0.6;
 const float kRim = 0.3;
@@ -45,9 +45,15 @@ void main() {
     float shine = (highlight * kHighlight + grazing * grazing * grazing * kRim) * glossLitWave.x;
 
     gl_Position = worldToClip * vec4(place, 1.0);
-    color = vertexColor * materialColor * vec4(mix(vec3(1.0), light, glossLitWave.y), 1.0);
-    shineAndHaze = vec2(shine * glossLitWave.y, HazeAt(gl_Position));
+    vec4 paint = vertexColor * materialColor;
+    float haze = HazeAt(gl_Position);
+    shine *= glossLitWave.y;
+    vec3 surface = paint.rgb * mix(vec3(1.0), light, glossLitWave.y) * (1.0 - shine) * (1.0 - haze);
+    vec3 veil = mix(vec3(shine), SkyAt(gl_Position.xy / max(gl_Position.w, 0.001)), haze);
 #ifdef TEXTURED
+    pictureTint = uv.x < 0.0 ? vec3(0.0) : surface;
+    surface -= pictureTint;
     texturePoint = uv;
 #endif
+    color = vec4(surface + veil, paint.a);
 }

@@ -1,5 +1,7 @@
+in vec3 color;
+
 out vec4 result;
 
 void main() {
-    result = vec4(SkyAt(gl_FragCoord.y), 1.0);
+    result = vec4(color, 1.0);
 }

@@ -7,22 +7,17 @@ namespace content {
 using namespace models;
 namespace {
 
-constexpr float kDigitGloss = 0.45f;
-constexpr float kRunnerTolerance = 0.0015f;
+constexpr float kDigitGloss = 0.3f;
 constexpr float kBadgeHeight = 0.38f;
 constexpr float kBadgeBob = 0.015f;
 
 MaterialRef Enamel(DigitLook look) {
-    const Color colors[] = {kBlue, kRed, kGreen, kGold};
+    const Color colors[] = {Rgb(0x21a6ff), Rgb(0xff3b4e), Rgb(0x35d93f), Rgb(0xffc814)};
     return MakeMaterial({.color = colors[static_cast<int>(look)], .gloss = kDigitGloss});
 }
 
 MaterialRef Wrapping(const std::string& picture) {
     return MakeMaterial({.texture = Sprite(picture), .gloss = kDigitGloss / 2});
-}
-
-Shape RunnerDigit(int digit) {
-    return SkinnedFigures(std::to_string(digit), kRunnerTolerance);
 }
 
 Shape NumberBadge() {

@@ -11,48 +11,52 @@ namespace {
 using engine::Rgb;
 
 constexpr int kLevelsPerWorld = 5;
-constexpr float kHazeStart = 11;
-constexpr float kHazeEnd = 30;
+constexpr float kHazeStart = 12;
+constexpr float kHazeEnd = 36;
 
 }  // namespace
 
 const Palette& PaletteOfLevel(int level) {
     static const std::array<Palette, 4> palettes{{
         {.landscape = Landscape::Meadow,
-         .skyTop = Rgb(0xa5e6ff),
-         .skyBottom = Rgb(0x1f86f0),
+         .skyTop = Rgb(0x2fa4ff),
+         .skyBottom = Rgb(0x1479f0),
+         .skyGlow = Rgb(0xe4faff, 0.85f),
          .track = Rgb(0xffffff),
-         .stripe = Rgb(0xebf1fc),
+         .stripe = Rgb(0xe1ecfd),
          .edge = Rgb(0xffa233),
          .turf = Rgb(0x86e04c),
          .rock = Rgb(0xc98d5e),
          .foliage = Rgb(0x35bf5a),
          .accent = Rgb(0xff7fa8)},
         {.landscape = Landscape::Desert,
-         .skyTop = Rgb(0xffdfa0),
-         .skyBottom = Rgb(0xf9705e),
+         .skyTop = Rgb(0xff9a62),
+         .skyBottom = Rgb(0xf0506e),
+         .skyGlow = Rgb(0xfff3c2, 0.85f),
          .track = Rgb(0xfffdf7),
-         .stripe = Rgb(0xfcefdf),
+         .stripe = Rgb(0xfdead3),
          .edge = Rgb(0x17c3b2),
          .turf = Rgb(0xffd277),
          .rock = Rgb(0xd9693f),
          .foliage = Rgb(0x3db86b),
          .accent = Rgb(0xff5d8f)},
         {.landscape = Landscape::Candy,
-         .skyTop = Rgb(0xffcdec),
-         .skyBottom = Rgb(0x9a62f2),
+         .skyTop = Rgb(0xe77ff0),
+         .skyBottom = Rgb(0x7d55f0),
+         .skyGlow = Rgb(0xffeaf4, 0.85f),
          .track = Rgb(0xfffcfe),
-         .stripe = Rgb(0xfbeaf6),
+         .stripe = Rgb(0xfae2f4),
          .edge = Rgb(0xff6cb8),
          .turf = Rgb(0xff9bd0),
          .rock = Rgb(0x9a5b45),
          .foliage = Rgb(0x52e0c4),
          .accent = Rgb(0xffd84a)},
         {.landscape = Landscape::Frost,
-         .skyTop = Rgb(0x7fa8f5),
-         .skyBottom = Rgb(0x23277e),
+         .skyTop = Rgb(0x2c349e),
+         .skyBottom = Rgb(0x1d2378),
+         .skyGlow = Rgb(0x9fe6ff, 0.85f),
          .track = Rgb(0xfaffff),
-         .stripe = Rgb(0xe2f2fb),
+         .stripe = Rgb(0xd8edfb),
          .edge = Rgb(0x35d6e8),
          .turf = Rgb(0xf6fbff),
          .rock = Rgb(0x6fb4ee),
@@ -65,6 +69,7 @@ const Palette& PaletteOfLevel(int level) {
 void PaintSky(engine::Camera& camera, const Palette& palette) {
     camera.skyTop = palette.skyTop;
     camera.skyBottom = palette.skyBottom;
+    camera.skyGlow = palette.skyGlow;
     camera.hazeStart = kHazeStart;
     camera.hazeEnd = kHazeEnd;
     camera.farDistance = kHazeEnd;

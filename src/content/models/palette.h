@@ -16,6 +16,7 @@ struct Palette {
     Landscape landscape;
     engine::Color skyTop;
     engine::Color skyBottom;
+    engine::Color skyGlow;
     engine::Color track;
     engine::Color stripe;
     engine::Color edge;

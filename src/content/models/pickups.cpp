@@ -41,7 +41,7 @@ Shape Bubble() {
 }  // namespace
 
 void DressPickup(SceneObject& object, PowerUp kind) {
-    AddPart(object, "Base", MeshOf<Base>(kind), Glossy()).castsShadow = true;
+    AddPart(object, "Base", MeshOf<Base>(kind), Glossy());
     AddPart(object, "Token", MeshOf<BadgedToken>(kind), Glossy()).motion.bobHeight = kBob;
 }
 

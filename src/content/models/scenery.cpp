@@ -7,7 +7,7 @@ using namespace models;
 namespace {
 
 constexpr float kBefore = 2;
-constexpr float kBeyond = 28;
+constexpr float kBeyond = 34;
 
 /// A line of things along each side of the track.
 struct Row {
@@ -18,8 +18,10 @@ struct Row {
 };
 
 const Row kNearIslands{5.5f, {2.5f, -2.3f, 0.8f}, {3.3f, -1.3f, 1.05f}};
-const Row kFarIslands{9, {5.4f, -2.4f, 1.2f}, {7.2f, -0.6f, 1.6f}};
+const Row kFarIslands{9, {5.6f, -2.4f, 1.2f}, {7.6f, 0.2f, 1.6f}};
 const Row kLowClouds{5, {1.8f, -5.5f, 0.9f}, {5.5f, -3.8f, 1.5f}};
+const Row kHighClouds{11, {3.6f, 1.7f, 0.9f}, {7, 2.9f, 1.4f}};
+const Row kBalloons{26, {2.7f, 0.3f, 0.8f}, {3.8f, 1.2f, 1}};
 
 /// `place(position, size)` adds one thing.
 template <class Place>
@@ -51,9 +53,14 @@ void DressScenery(SceneObject& object, const Palette& palette, float length, uns
                  dice.Range(-35.0f, 35.0f), 0.05f);
         });
     }
-    Scatter(kLowClouds, length, dice, [&](Vec3 position, float size) {
-        Pose(AddPart(object, "Cloud", MeshOf<Cloud>(palette), Unlit(), position), size,
-             dice.Range(-25.0f, 25.0f) + 180 * dice.Range(0, 2), 0.1f);
+    for (const Row& row : {kLowClouds, kHighClouds}) {
+        Scatter(row, length, dice, [&](Vec3 position, float size) {
+            Pose(AddPart(object, "Cloud", MeshOf<Cloud>(palette), Unlit(), position), size,
+                 dice.Range(-25.0f, 25.0f) + 180 * dice.Range(0, 2), 0.1f);
+        });
+    }
+    Scatter(kBalloons, length, dice, [&](Vec3 position, float size) {
+        Pose(AddPart(object, "Balloon", MeshOf<Balloon>(palette), Matte(), position), size, 0, 0.2f);
     });
 }
 

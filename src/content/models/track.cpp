@@ -11,7 +11,11 @@ namespace {
 
 /// A long piece is drawn in sections, so that those out of sight cost nothing.
 constexpr float kSectionLength = 12;
-constexpr float kStripeLength = 0.75f;
+constexpr float kStripeLength = 0.6f;
+/// How far the middle of a band lies ahead of its ends, in bands.
+constexpr float kBandRise = 0.7f;
+constexpr float kGutterWidth = 0.2f;
+constexpr float kGutterPaleness = 0.72f;
 constexpr float kWarningWidth = 0.09f;
 constexpr float kWarningStripe = 0.19f;
 constexpr float kPlankLength = 0.24f;
@@ -34,29 +38,46 @@ Shape Strip(std::initializer_list<Vec2> profile, float from, float to, Color col
     return strip;
 }
 
+/// Bands that point down the track, and take on some of the edge's colour toward the sides.
 Shape Deck(const Palette& palette, float width, float length) {
+    const float half = width / 2;
+    const float gutter = std::min(kGutterWidth, half / 2);
     Shape deck;
+    const auto addBand = [&](float from, float to, bool isOdd) {
+        const auto addCorner = [&](float x, float z, float depth) {
+            const Color band = isOdd ? mix(palette.track, palette.stripe, depth) : palette.track;
+            const float rise = (to - from) * kBandRise * (1 - x / half);
+            return deck.AddVertex({.position = {x, 0, std::clamp(z + rise, 0.0f, length)},
+                                   .color = x < half ? band : band * Lighter(palette.edge, kGutterPaleness)});
+        };
+        for (const auto& [inner, outer] : {std::pair{0.0f, half - gutter}, {half - gutter, half}}) {
+            deck.AddQuad(addCorner(inner, from, 0.45f), addCorner(inner, to, 1), addCorner(outer, to, 1), addCorner(outer, from, 0.45f));
+        }
+    };
     InSteps(length, kStripeLength, [&](float from, float to, bool isOdd) {
-        deck.Add(Tile({-width / 2, from}, {width / 2, to}).Paint(isOdd ? palette.stripe : palette.track));
+        if (from == 0) addBand(-to, 0, true);
+        addBand(from, to, isOdd);
     });
-    return deck;
+    return deck.AddMirrorImage();
 }
 
 /// The right side of a deck whose edge is at x = 0.
 Shape Side(const Palette& palette, float length, bool hasRail) {
     if (!hasRail) {
-        Shape side = Strip({{0, 0}, {0, -kTrackThickness}}, 0, length, Darker(palette.edge, 0.2f));
+        Shape side;
         InSteps(length, kWarningStripe, [&](float from, float to, bool isOdd) {
             side.Add(Strip({{-kWarningWidth, kPaintLift}, {0, kPaintLift}}, from, to, isOdd ? kIron : kGold));
+        });
+        InSteps(length, kStripeLength, [&](float from, float to, bool) {
+            side.Add(Strip({{0, 0}, {0, -kTrackThickness}}, from, to, palette.edge));
         });
         return side;
     }
     constexpr float kCut = 0.022f;
     constexpr float kTop = kRailHeight;
-    Shape rail = Strip({{kRailWidth, kTop - kCut}, {kRailWidth, -kTrackThickness}}, 0, length, palette.edge);
+    Shape rail;
     InSteps(length, kStripeLength, [&](float from, float to, bool isOdd) {
-        rail.Add(Strip({{0, 0}, {0, kTop - kCut}, {kCut, kTop}, {kRailWidth - kCut, kTop}, {kRailWidth, kTop - kCut}},
-                       from, to, Lighter(palette.edge, isOdd ? 0 : 0.22f)));
+        rail.Add(Strip({{0, 0}, {0, kTop - kCut}, {kCut, kTop}, {kRailWidth - kCut, kTop}, {kRailWidth, kTop - kCut}, {kRailWidth, -kTrackThickness}}, from, to, Lighter(palette.edge, isOdd ? 0 : 0.3f)));
     });
     const Contour end{{0, -kTrackThickness}, {kRailWidth, -kTrackThickness}, {kRailWidth, kTop - kCut},
                       {kRailWidth - kCut, kTop}, {kCut, kTop}, {0, kTop - kCut}};

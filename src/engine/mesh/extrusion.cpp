@@ -9,9 +9,6 @@
 namespace engine {
 namespace {
 
-/// Keeps the wall at a needle-sharp corner from shooting far out.
-constexpr float kLeastMiterDivisor = 0.5f;
-
 /// Cuts an outline into triangles.
 class Tessellator {
 public:
@@ -87,7 +84,7 @@ void AddWalls(Shape& slab, const Contour& contour, const Extrusion& style) {
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 before = EdgeNormal(contour[(i + count - 1) % count], contour[i]);
         const Vec2 after = EdgeNormal(contour[i], contour[(i + 1) % count]);
-        const Vec2 miter = (before + after) / std::max(1 + dot(before, after), kLeastMiterDivisor);
+        const Vec2 miter = Miter(contour, i);
         const Vec2 in = SoftenedNormal(before, after);
         const Vec2 out = SoftenedNormal(after, before);
         arriving[i] = addColumn(contour[i], miter, in);

@@ -8,6 +8,8 @@ namespace {
 
 /// The cosine of the sharpest bend that is still shaded as a curve.
 constexpr float kCreaseCosine = 0.55f;
+/// Keeps a needle-sharp corner from shooting far out.
+constexpr float kLeastMiterDivisor = 0.5f;
 
 }  // namespace
 
@@ -54,6 +56,21 @@ Contour Symmetric(Contour rightHalf) {
         if (point.x != 0) rightHalf.push_back({-point.x, point.y});
     }
     return rightHalf;
+}
+
+Vec2 Miter(const Contour& contour, std::size_t point) {
+    const std::size_t count = contour.size();
+    const Vec2 before = EdgeNormal(contour[(point + count - 1) % count], contour[point]);
+    const Vec2 after = EdgeNormal(contour[point], contour[(point + 1) % count]);
+    return (before + after) / std::max(1 + dot(before, after), kLeastMiterDivisor);
+}
+
+Outline Grown(Outline outline, float distance) {
+    for (Contour& contour : outline) {
+        const Contour given = contour;
+        for (std::size_t i = 0; i < given.size(); ++i) contour[i] += Miter(given, i) * distance;
+    }
+    return outline;
 }
 
 Contour Simplified(const Contour& contour, float tolerance) {

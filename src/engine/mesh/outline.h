@@ -27,6 +27,11 @@ Contour RoundedRectangle(Vec2 size, float radius);
 /// Completes the right half of a contour, given from the bottom up, with its mirror image across x = 0.
 Contour Symmetric(Contour rightHalf);
 
+/// How far a point moves out of the solid when the edges on both sides of it move out by 1.
+Vec2 Miter(const Contour& contour, std::size_t point);
+/// With every edge moved out of the solid by `distance`; a negative one thins it.
+Outline Grown(Outline outline, float distance);
+
 /// Drops the points that stray less than `tolerance` from the line through those that are kept.
 Contour Simplified(const Contour& contour, float tolerance);
 

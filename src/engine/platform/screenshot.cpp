@@ -10,29 +10,28 @@
 #include "engine/platform/device.h"
 #include "engine/platform/gl_window.h"
 #include "engine/render/gl/objects.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
 struct Screenshots::Parts {
-    explicit Parts(Renderer::Edges edges) : renderer(edges) {}
-
     GlWindow context;
     Renderer renderer;
     std::optional<gl::Framebuffer> target;
     glm::ivec2 size{0};
 };
 
-Screenshots::Screenshots(Renderer::Edges edges) {
+Screenshots::Screenshots() {
     // SDL would turn SIGINT and SIGTERM into events, which nobody reads here.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    parts_ = std::make_unique<Parts>(edges);
+    parts_ = std::make_unique<Parts>();
 }
 
 Screenshots::~Screenshots() = default;
 
 void Screenshots::Draw() {
     const glm::ivec2 size{Device::Get().screenSize};
-    if (std::exchange(parts_->size, size) != size) parts_->target.emplace(size.x, size.y, 0);
+    if (std::exchange(parts_->size, size) != size) parts_->target.emplace(size.x, size.y);
     parts_->renderer.Draw();
     glFinish();
 }

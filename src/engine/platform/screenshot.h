@@ -4,14 +4,13 @@
 #include <string>
 
 #include "engine/render/bitmap.h"
-#include "engine/render/renderer.h"
 
 namespace engine {
 
 /// Draws frames with no display, in a context of its own. Throws `FatalError` when anything fails.
 class Screenshots {
 public:
-    explicit Screenshots(Renderer::Edges edges = Renderer::Edges::Multisampled);
+    Screenshots();
     ~Screenshots();
 
     /// Draws the current frame to the last pixel, and keeps nothing of it.

@@ -19,6 +19,8 @@ public:
 
     Color skyTop{0.35f, 0.65f, 1, 1};
     Color skyBottom{0.85f, 0.95f, 1, 1};
+    /// Lights the sky where the way along +z vanishes, as strongly as its alpha says.
+    Color skyGlow{0};
     /// Things fade into the sky between these distances.
     float hazeStart = 15;
     float hazeEnd = 40;

@@ -12,12 +12,14 @@ namespace engine {
 struct Vertex {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
+    /// From the top left of the material's texture. With a negative x, the texture is left off.
     Vec2 uv{0};
     /// Multiplies the material's colour.
     Color color{1};
 };
 
-/// Triangles. A mesh is built once and then shared, never changed.
+/// Triangles. A mesh is built once and then shared, never changed. Light and haze are worked out at its
+/// vertices, so no triangle should reach far into the distance.
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;

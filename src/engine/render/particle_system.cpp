@@ -125,8 +125,7 @@ ParticleSystem::Particle ParticleSystem::Aged(const Birth& birth) const {
 
     const float lived = age / birth.lifetime;
     const float presence = Clamp01(std::min(lived / kAppearing, (1 - lived) / kVanishing));
-    const bool solid = shape == ParticleShape::Chunk || shape == ParticleShape::Confetti;
-    (solid ? particle.size : particle.color.a) *= presence;
+    (shape == ParticleShape::Streak ? particle.color.a : particle.size) *= presence;
     return particle;
 }
 

@@ -13,7 +13,7 @@ enum class ParticleShape {
     Chunk,
     /// A fluttering slip of paper.
     Confetti,
-    /// A soft dot that faces the camera.
+    /// A four-pointed star that faces the camera.
     Spark,
     /// A soft line along the particle's motion.
     Streak,
@@ -50,7 +50,7 @@ public:
     ParticleShape shape = ParticleShape::Spark;
     /// Each particle takes one of these.
     std::vector<Color> colors{kWhite};
-    /// Seconds. Toward the end solids shrink away, and sparks and streaks fade.
+    /// Seconds. Toward the end streaks fade, and the others shrink away.
     Between lifetime{0.6f, 0.9f};
     /// The width, in world units.
     Between size{0.03f, 0.05f};

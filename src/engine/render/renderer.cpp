@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include <optional>
-#include <string_view>
 
 #include "engine/physics/physics.h"
 #include "engine/platform/device.h"
@@ -10,27 +9,16 @@
 #include "engine/ui/ui_painter.h"
 
 namespace engine {
-namespace {
-
-bool IsSoftwareDriver() {
-    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
-}
-
-}  // namespace
 
 struct Renderer::Painters {
     /// Made at first use, so that a first frame with no camera is on screen sooner.
-    WorldPainter& World() { return world ? *world : world.emplace(edges == Edges::Multisampled); }
+    WorldPainter& World() { return world ? *world : world.emplace(); }
 
-    Edges edges;
     UiPainter ui{};
     std::optional<WorldPainter> world{};
 };
 
-Renderer::Renderer() : Renderer(IsSoftwareDriver() ? Edges::Filtered : Edges::Multisampled) {}
-
-Renderer::Renderer(Edges edges) : painters_(std::make_unique<Painters>(edges)) {}
+Renderer::Renderer() : painters_(std::make_unique<Painters>()) {}
 
 Renderer::~Renderer() = default;
 

@@ -7,12 +7,7 @@ namespace engine {
 /// Draws frames. It needs a current OpenGL context for as long as it exists.
 class Renderer {
 public:
-    /// How the edges of the world's shapes are smoothed.
-    enum class Edges { Multisampled, Filtered };
-
-    /// Multisamples on a graphics card, and filters on a software driver, where that costs much less.
     Renderer();
-    explicit Renderer(Edges edges);
     ~Renderer();
 
     /// Draws what the live camera sees and then the UI, into the bound framebuffer at the device's screen size.

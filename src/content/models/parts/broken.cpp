@@ -35,6 +35,7 @@ std::vector<Ref<Component>> AddPieces(SceneObject& object, const std::vector<Pie
             body.isKinematic = true;
             body.bounciness = kBounciness;
             MeshRenderer& renderer = shard.Add<MeshRenderer>(piece.mesh, material);
+            renderer.castsShadow = true;
             for (Component* part : std::initializer_list<Component*>{&renderer, &shard.Add<ConvexCollider>(piece.hull)}) {
                 part->SetEnabled(switchedOn);
                 parts.emplace_back(part);

@@ -49,15 +49,26 @@ Shape Island(const Palette& palette, int variant) {
     return island;
 }
 
+Shape Balloon(const Palette& palette) {
+    constexpr int kGores = 12;
+    Shape envelope = Lathe({{0.08f, 0.2f}, {0.3f, 0.5f}, {0.37f, 0.72f}, {0.31f, 0.93f}, {0.17f, 1.05f}, {0, 1.08f}}, kGores).Facet();
+    envelope.Each([&](Vertex& vertex) {
+        const float turns = std::atan2(vertex.normal.z, vertex.normal.x) / radians(360.0f) + 1;
+        vertex.color = static_cast<int>(turns * kGores) % 2 == 0 ? palette.edge : kWhite;
+    });
+    const Shape rope = Box({0.012f, 0.12f, 0.012f}).Paint(kIron).Move({0.06f, 0.15f, 0}).AddMirrorImage();
+    return envelope.Add(rope).Add(Box({0.14f, 0.1f, 0.14f}).Stand().Paint(Rgb(0xb9794a)));
+}
+
 Shape Cloud(const Palette& palette) {
     Shape cloud;
     for (const Vec4& puff :
          {Vec4{0, 0.05f, 0, 0.5f}, {-0.55f, -0.05f, -0.05f, 0.36f}, {0.55f, -0.04f, 0.05f, 0.39f}}) {
-        cloud.Add(Sphere(puff.w, 10).Move(Vec3{puff}));
+        cloud.Add(Sphere(puff.w, 12).Move(Vec3{puff}));
     }
-    const Color shade = Lighter(mix(palette.skyTop, palette.skyBottom, 0.45f), 0.35f);
+    const Color shade = Lighter(mix(palette.skyTop, palette.skyGlow, 0.45f), 0.3f);
     return cloud.Scale({1, 0.72f, 0.9f}).Each([&](Vertex& vertex) {
-        vertex.color = mix(shade, kWhite, Clamp01(0.45f + 0.6f * vertex.normal.y));
+        vertex.color = mix(shade, kWhite, Clamp01(0.6f + 0.6f * vertex.normal.y));
     });
 }
 

@@ -6,42 +6,60 @@
 namespace content::models {
 namespace {
 
+/// The camera looks down; leaning back shows it more of a digit's face, and less of its top.
+constexpr float kLeanDegrees = 14;
+
 constexpr float kTrackBevel = 0.007f;
-constexpr float kTrackTolerance = 0.003f;
-const Color kTrackWall{0.56f, 0.56f, 0.7f, 1};
-const Color kTrackFoot{0.86f, 0.86f, 0.94f, 1};
+constexpr float kTrackTolerance = 0.0022f;
+const Color kTrackWall{0.5f, 0.52f, 0.68f, 1};
+const Color kTrackFoot{0.84f, 0.84f, 0.95f, 1};
 
-constexpr float kRimWidth = 0.012f;
-constexpr float kSkinRelief = 0.008f;
-const Color kRim{0.17f, 0.16f, 0.36f, 1};
+/// A skin is edged in white and set in a dark body, so that both its pale and its dark colours stand out.
+constexpr float kSkinThinning = 0.002f;
+constexpr float kEdgingWidth = 0.0035f;
+constexpr float kBodyWidth = 0.011f;
+constexpr float kRelief = 0.003f;
+const Color kBody = Rgb(0x33308a);
 
-/// Leaves room for a bevel that grows outward.
-Outline Figures(const std::string& figures, float bevel, float tolerance) {
+/// Leaves room for a rim that grows outward.
+Outline Figures(const std::string& figures, float rim, float tolerance) {
     const float width = kDigitSize.x + kDigitPitch * (figures.size() - 1);
-    return Lettering(figures, kDigitSize.y - 2 * bevel, width - bevel, tolerance);
+    return Lettering(figures, kDigitSize.y - 2 * rim, width - rim, tolerance);
+}
+
+Shape& Bare(Shape& shape) {
+    return shape.Each([](Vertex& vertex) { vertex.uv.x = -1; });
 }
 
 }  // namespace
 
 Shape TrackDigit(int digit) {
-    return Extrude(Figures(std::to_string(digit), kTrackBevel, kTrackTolerance),
-                   {.depth = kDigitSize.z, .bevel = kTrackBevel, .hasBack = false, .wallColor = kTrackWall})
-        .Stand()
-        .Each([](Vertex& vertex) { vertex.color *= mix(kTrackFoot, kWhite, vertex.position.y / kDigitSize.y); });
+    const Outline face = Grown(Figures(std::to_string(digit), kTrackBevel / 3, kTrackTolerance), -kTrackBevel * 2 / 3);
+    return Extrude(face, {.depth = kDigitSize.z * 0.85f, .bevel = kTrackBevel, .hasBack = false, .wallColor = kTrackWall})
+        .Each([](Vertex& vertex) { vertex.color *= mix(kTrackFoot, kWhite, vertex.position.y / kDigitSize.y + 0.6f); })
+        .Turn(kRight * kLeanDegrees)
+        .Stand();
+}
+
+Shape RunnerDigit(int digit) {
+    return SkinnedFigures(std::to_string(digit), kTrackTolerance / 2).Turn(kRight * kLeanDegrees).Stand();
 }
 
 Shape SkinnedFigures(const std::string& figures, float tolerance) {
-    const Outline outline = Figures(figures, kRimWidth, tolerance);
-    Shape skin = Extrude(outline, {.depth = kDigitSize.z, .bevel = kSkinRelief / 3});
+    const Outline outline = Figures(figures, kBodyWidth, tolerance);
+    const float front = -kDigitSize.z / 2;
+    Shape skin = Decal(Grown(outline, -kSkinThinning), kWhite, kForward * front);
     const Bounds extent = skin.Extent();
-    const Shape rim = Extrude(
-        outline, {.depth = kDigitSize.z - kSkinRelief, .bevel = kRimWidth, .faceColor = kRim, .wallColor = kRim});
-    return skin.Add(rim)
-        .Each([&](Vertex& vertex) {
-            const Vec3 share = (vertex.position - extent.min) / extent.Size();
-            vertex.uv = {share.x, 1 - share.y};
-        })
-        .Stand();
+    skin.Each([&](Vertex& vertex) {
+        const Vec2 share = Vec2{vertex.position - extent.min} / Vec2{extent.Size()};
+        vertex.uv = {share.x, 1 - share.y};
+    });
+    Shape edging = Decal(Grown(outline, kEdgingWidth), kWhite, kForward * (front + kRelief / 2));
+    skin.Add(Bare(edging));
+
+    Shape body = Extrude(Grown(outline, kBodyWidth / 2),
+                         {.depth = kDigitSize.z - 2 * kRelief, .bevel = kBodyWidth / 2, .faceColor = kBody, .wallColor = kBody});
+    return Bare(body).Add(skin).Add(Shape(skin).Scale({1, 1, -1})).Stand();
 }
 
 }  // namespace content::models

@@ -6,8 +6,9 @@
 namespace content::models {
 
 Shape TrackDigit(int digit);
+Shape RunnerDigit(int digit);
 
-/// Figures with a dark rim, which keeps them readable in any skin. A picture spreads across all of them.
+/// Figures that stay readable in any skin. A picture spreads across all of them.
 Shape SkinnedFigures(const std::string& figures, float tolerance);
 
 }  // namespace content::models

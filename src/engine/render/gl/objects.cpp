@@ -17,14 +17,6 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
-void AttachStorage(GLuint storage, GLenum format, GLenum attachment, int width, int height, int samples) {
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
-}
-
 }  // namespace
 
 void VertexArray::SetLayout(std::initializer_list<int> sizes, GLuint firstLocation, GLuint divisor, std::size_t firstItem) const {
@@ -66,22 +58,24 @@ void Texture::MakeMipmaps() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
-Framebuffer::Framebuffer(int width, int height, int samples) {
-    Bind();
-    AttachStorage(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0, width, height, samples);
-    AddDepth(width, height, samples);
+Framebuffer::Framebuffer(int width, int height, GLenum format, int samples)
+    : width_(width), height_(height), samples_(samples) {
+    Attach(color_, format, GL_COLOR_ATTACHMENT0);
 }
 
-Framebuffer::Framebuffer(int width, int height, const Texture& color) {
-    Bind();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
-    AddDepth(width, height, 0);
+void Framebuffer::AddDepth() {
+    Attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
-void Framebuffer::AddDepth(int width, int height, int samples) {
-    AttachStorage(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, width, height, samples);
+void Framebuffer::Attach(GLuint storage, GLenum format, GLenum attachment) const {
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    Bind();
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples_, mostSamples), format, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw FatalError(Format("OpenGL cannot draw a picture of {}x{} pixels.", width, height));
+        throw FatalError(Format("OpenGL cannot draw a picture of {}x{} pixels.", width_, height_));
     }
 }
 

@@ -68,26 +68,28 @@ public:
     void Update(int x, int y, int width, int height, const void* pixels);
     /// For a picture that is drawn much smaller than it is. Call it again after an update.
     void MakeMipmaps();
-    GLuint Id() const { return name_; }
 
 private:
     Name<glGenTextures, glDeleteTextures> name_;
     GLenum format_;
 };
 
-/// Somewhere to draw. The constructors leave it bound, and throw `FatalError` when the driver cannot make it.
+/// Somewhere to draw. It is left bound; `FatalError` is thrown when the driver cannot make it.
 class Framebuffer {
 public:
-    /// Colour and depth. With 0 samples it is not multisampled.
-    Framebuffer(int width, int height, int samples);
-    /// Depth, and an RGBA texture of that size for the colour.
-    Framebuffer(int width, int height, const Texture& color);
+    /// With 0 samples it is not multisampled.
+    Framebuffer(int width, int height, GLenum format = GL_RGBA8, int samples = 0);
 
-    void Bind(GLenum target = GL_FRAMEBUFFER) const { glBindFramebuffer(target, name_); }
+    void AddDepth();
+    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, name_); }
+    GLuint Id() const { return name_; }
 
 private:
-    void AddDepth(int width, int height, int samples);
+    void Attach(GLuint storage, GLenum format, GLenum attachment) const;
 
+    int width_;
+    int height_;
+    int samples_;
     Name<glGenFramebuffers, glDeleteFramebuffers> name_;
     Name<glGenRenderbuffers, glDeleteRenderbuffers> color_;
     Name<glGenRenderbuffers, glDeleteRenderbuffers> depth_;

@@ -7,9 +7,9 @@ namespace {
 
 constexpr std::size_t kExpectedVertices = 6 * 1024;
 
-const Color kShadowColor{0.13f, 0.15f, 0.36f, 0.34f};
+const Color kShadowColor{0.16f, 0.18f, 0.5f, 0.27f};
 /// The width of a shadow's rim on contact, and what it gains for each unit that the caster rises.
-constexpr float kRim = 0.11f;
+constexpr float kRim = 0.095f;
 constexpr float kRimPerHeight = 0.12f;
 /// How much of the rim lies beneath the caster.
 constexpr float kRimInside = 0.035f;
@@ -47,9 +47,9 @@ void BlobPainter::AddShadow(const Bounds& caster, const Bounds& ground) {
         color);
 }
 
-void BlobPainter::AddSpark(const ParticleSystem::Particle& particle, float stretch, Vec3 eye) {
+void BlobPainter::AddStreak(const ParticleSystem::Particle& particle, float stretch, Vec3 eye) {
     const Vec3 sight = Normalized(particle.position - eye);
-    const Vec3 along = stretch > 1 ? Normalized(particle.velocity) : Normalized(cross(sight, kRight));
+    const Vec3 along = Normalized(particle.velocity);
     const Vec3 across = Normalized(cross(along, sight));
     const float radius = particle.size / 2;
     Add(particle.position, across * radius, along * (radius * stretch), Vec2{-1}, Vec2{1}, Vec2{0},

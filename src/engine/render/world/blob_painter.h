@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Collects a frame's soft-edged flat shapes, which are shadows, sparks and streaks, and draws them with one call.
+/// Collects a frame's soft-edged flat shapes, which are shadows and streaks, and draws them with one call.
 class BlobPainter {
 public:
     BlobPainter();
@@ -17,7 +17,7 @@ public:
     /// The caster's shadow, as far as it lies on the top of that piece of ground.
     void AddShadow(const Bounds& caster, const Bounds& ground);
     /// A dot that faces the eye, drawn out along its motion to `stretch` times its width.
-    void AddSpark(const ParticleSystem::Particle& particle, float stretch, Vec3 eye);
+    void AddStreak(const ParticleSystem::Particle& particle, float stretch, Vec3 eye);
     void Paint(const Viewpoint& view);
 
 private:

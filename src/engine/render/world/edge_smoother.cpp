@@ -1,38 +1,56 @@
 #include "engine/render/world/edge_smoother.h"
 
+#include <string_view>
+#include <thread>
+
 namespace engine {
 namespace {
 
 constexpr int kSamples = 4;
+/// With fewer cores than this, a software driver cannot both multisample and keep up.
+constexpr unsigned kLeastCores = 3;
+
+int AffordableSamples() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool isSoftware = driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+    return isSoftware && std::thread::hardware_concurrency() < kLeastCores ? 0 : kSamples;
+}
 
 }  // namespace
 
-EdgeSmoother::Targets::Targets(glm::ivec2 targetSize, bool multisample)
-    : size(targetSize), picture(size.x, size.y, GL_RGBA, nullptr), plain(size.x, size.y, picture) {
-    if (multisample) multisampled.emplace(size.x, size.y, kSamples);
-}
-
-EdgeSmoother::EdgeSmoother(bool multisample)
-    : multisample_(multisample), program_("smooth", multisample ? "" : "#define FILTERED") {}
+EdgeSmoother::EdgeSmoother() : samples_(AffordableSamples()) {}
 
 void EdgeSmoother::Begin(glm::ivec2 size) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination_);
-    if (!targets_ || targets_->size != size) targets_.emplace(size, multisample_);
-    (multisample_ ? *targets_->multisampled : targets_->plain).Bind();
+    if (std::exchange(size_, size) != size) {
+        GLint alphaBits = 0;
+        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+        format_ = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+        target_.emplace(size.x, size.y, format_, samples_);
+        target_->AddDepth();
+        stopover_.reset();
+        isUntried_ = true;
+    }
+    target_->Bind();
 }
 
 void EdgeSmoother::End() {
-    const glm::ivec2 size = targets_->size;
-    if (multisample_) {
-        targets_->plain.Bind(GL_DRAW_FRAMEBUFFER);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (std::exchange(isUntried_, false)) {
+        CopyTo(destination_);
+        if (glGetError() == GL_INVALID_OPERATION) stopover_.emplace(size_.x, size_.y, format_);
+        target_->Bind();
     }
+    if (stopover_) {
+        CopyTo(stopover_->Id());
+        stopover_->Bind();
+    }
+    CopyTo(destination_);
     glBindFramebuffer(GL_FRAMEBUFFER, destination_);
-    program_.Use();
-    program_.Set("pixel", 1.0f / Vec2{size});
-    targets_->picture.Bind();
-    noVertices_.Bind();
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void EdgeSmoother::CopyTo(GLuint framebuffer) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace engine

@@ -2,35 +2,30 @@
 
 #include <optional>
 
+#include "engine/base/math.h"
 #include "engine/render/gl/objects.h"
-#include "engine/render/gl/program.h"
 
 namespace engine {
 
-/// Catches what is drawn between `Begin` and `End`, with a depth buffer, and hands it on with smooth edges to the
-/// framebuffer that was bound before.
+/// Catches what is drawn between `Begin` and `End`, multisampled and with a depth buffer, and hands it on to
+/// the framebuffer that was bound before.
 class EdgeSmoother {
 public:
-    /// Unless it multisamples, it finds the edges in the finished picture and blurs along them.
-    explicit EdgeSmoother(bool multisample);
+    EdgeSmoother();
 
     void Begin(glm::ivec2 size);
     void End();
 
 private:
-    struct Targets {
-        Targets(glm::ivec2 targetSize, bool multisample);
+    void CopyTo(GLuint framebuffer) const;
 
-        glm::ivec2 size;
-        gl::Texture picture;
-        gl::Framebuffer plain;
-        std::optional<gl::Framebuffer> multisampled;
-    };
-
-    bool multisample_;
-    gl::Program program_;
-    gl::VertexArray noVertices_;
-    std::optional<Targets> targets_;
+    int samples_;
+    glm::ivec2 size_{0};
+    GLenum format_ = GL_RGBA8;
+    std::optional<gl::Framebuffer> target_;
+    /// Only for a destination whose format does not let the samples be merged straight into it.
+    std::optional<gl::Framebuffer> stopover_;
+    bool isUntried_ = true;
     GLint destination_ = 0;
 };
 

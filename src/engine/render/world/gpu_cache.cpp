@@ -10,20 +10,24 @@ constexpr int kTextureSize = 256;
 
 }  // namespace
 
+void MeshBuffers::Upload(const Mesh& mesh, GLenum usage) {
+    vertices.Upload(mesh.vertices, usage);
+    layout.SetLayout({3, 3, 2, 4});
+    indices.Upload(mesh.indices, usage);
+}
+
 GpuCache::GpuCache() {
     meshes_.reserve(kExpectedMeshes);
 }
 
 const gl::VertexArray& GpuCache::VerticesOf(const MeshRef& mesh) {
     for (const MeshCopy& copy : meshes_) {
-        if (copy.address == mesh.get() && !copy.source.expired()) return copy.layout;
+        if (copy.address == mesh.get() && !copy.source.expired()) return copy.buffers.layout;
     }
     std::erase_if(meshes_, [](const MeshCopy& copy) { return copy.source.expired(); });
     MeshCopy& copy = meshes_.emplace_back(mesh.get(), mesh);
-    copy.vertices.Upload(mesh->vertices, GL_STATIC_DRAW);
-    copy.layout.SetLayout({3, 3, 2, 4});
-    copy.indices.Upload(mesh->indices, GL_STATIC_DRAW);
-    return copy.layout;
+    copy.buffers.Upload(*mesh, GL_STATIC_DRAW);
+    return copy.buffers.layout;
 }
 
 const gl::Texture& GpuCache::TextureOf(const Sprite& sprite) {

@@ -7,12 +7,21 @@
 
 namespace engine {
 
-/// The driver's copies of meshes and textures, made at first use.
-class GpuCache {
-public:
+/// The driver's copy of a mesh.
+struct MeshBuffers {
     /// The first attribute that a mesh's vertices leave free.
     static constexpr GLuint kFirstFreeAttribute = 4;
 
+    gl::VertexArray layout;
+    gl::Buffer vertices{GL_ARRAY_BUFFER};
+    gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+
+    void Upload(const Mesh& mesh, GLenum usage);
+};
+
+/// The driver's copies of meshes and textures, made at first use.
+class GpuCache {
+public:
     GpuCache();
 
     /// Valid until the next call. The copy of a mesh that is gone is dropped.
@@ -23,9 +32,7 @@ private:
     struct MeshCopy {
         const Mesh* address;
         std::weak_ptr<const Mesh> source;
-        gl::VertexArray layout{};
-        gl::Buffer vertices{GL_ARRAY_BUFFER};
-        gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+        MeshBuffers buffers{};
     };
 
     struct TextureCopy {

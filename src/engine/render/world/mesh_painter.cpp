@@ -9,19 +9,16 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kExpectedItems = 2048;
+constexpr std::size_t kMostMergedVertices = 96;
 constexpr double kWaveRadiansPerSecond = 7;
 
 }  // namespace
-
-bool MeshPainter::Item::DrawsWith(const Item& other) const {
-    if (*mesh != *other.mesh) return false;
-    return texture && other.texture ? *texture == *other.texture : texture == other.texture;
-}
 
 MeshPainter::MeshPainter() {
     solid_.reserve(kExpectedItems);
     seeThrough_.reserve(kExpectedItems);
     instances_.reserve(kExpectedItems);
+    calls_.reserve(kExpectedItems);
 }
 
 void MeshPainter::Clear() {
@@ -32,13 +29,14 @@ void MeshPainter::Clear() {
 void MeshPainter::Add(const MeshRef& mesh, const Material& material, const Mat4& matrix, float depth, Color tint,
                       float wave) {
     const Instance instance{matrix, material.color * tint, material.gloss, material.lit ? 1.0f : 0.0f, wave};
+    const bool isMerged = mesh->vertices.size() <= kMostMergedVertices && wave == 0;
     (instance.color.a < 1 ? seeThrough_ : solid_)
-        .push_back({&mesh, material.texture ? &material.texture : nullptr, depth, instance});
+        .push_back({material.texture ? &material.texture : nullptr, &mesh, isMerged, depth, instance});
 }
 
 void MeshPainter::PaintSolid(const Viewpoint& view, double time) {
     std::ranges::sort(solid_, {},
-                      [](const Item& item) { return std::tuple{item.texture, item.mesh->get(), item.depth}; });
+                      [](const Item& item) { return std::pair{item.Kind(), item.depth}; });
     Paint(solid_, view, time);
 }
 
@@ -47,27 +45,46 @@ void MeshPainter::PaintSeeThrough(const Viewpoint& view, double time) {
     Paint(seeThrough_, view, time);
 }
 
-void MeshPainter::Paint(std::span<const Item> items, const Viewpoint& view, double time) {
+void MeshPainter::Plan(std::span<const Item> items) {
     instances_.clear();
-    for (const Item& item : items) instances_.push_back(item.instance);
+    calls_.clear();
+    merged_.Clear();
+    for (const Item& item : items) {
+        if (calls_.empty() || calls_.back().item->Kind() != item.Kind()) {
+            calls_.push_back({&item, instances_.size(), 0, item.isMerged ? merged_.IndexCount() : 0, 0});
+        }
+        Call& call = calls_.back();
+        const Mesh& mesh = **item.mesh;
+        if (item.isMerged) {
+            merged_.Add(mesh, item.instance.matrix, item.instance.color);
+            if (call.instances == 0) instances_.push_back({Mat4{1}, kWhite, item.instance.gloss, item.instance.lit, 0});
+            call.indices += mesh.indices.size();
+        } else {
+            instances_.push_back(item.instance);
+            call.indices = mesh.indices.size();
+        }
+        call.instances = instances_.size() - call.firstInstance;
+    }
+    merged_.Upload();
     instanceBuffer_.Upload(instances_);
+}
 
+void MeshPainter::Paint(std::span<const Item> items, const Viewpoint& view, double time) {
+    Plan(items);
     const auto wavePhase = static_cast<float>(std::fmod(time * kWaveRadiansPerSecond, 2 * std::numbers::pi));
     const gl::Program* inUse = nullptr;
-    for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
-        const Item& item = items[first];
-        while (end < items.size() && items[end].DrawsWith(item)) ++end;
-
+    for (const Call& call : calls_) {
+        const Item& item = *call.item;
         const gl::Program& program = item.texture ? textured_ : plain_;
         if (std::exchange(inUse, &program) != &program) {
             view.Use(program);
             program.Set("wavePhase", wavePhase);
         }
         if (item.texture) cache_.TextureOf(*item.texture).Bind();
-        const gl::VertexArray& vertices = cache_.VerticesOf(*item.mesh);
+        const gl::VertexArray& vertices = item.isMerged ? merged_.Layout() : cache_.VerticesOf(*item.mesh);
         instanceBuffer_.Bind();
-        vertices.SetLayout({3, 3, 3, 3, 4, 3}, GpuCache::kFirstFreeAttribute, 1, first);
-        gl::DrawTriangles(0, (*item.mesh)->indices.size(), end - first);
+        vertices.SetLayout({3, 3, 3, 3, 4, 3}, MeshBuffers::kFirstFreeAttribute, 1, call.firstInstance);
+        gl::DrawTriangles(call.firstIndex, call.indices, call.instances);
     }
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/world/gpu_cache.h"
+#include "engine/render/world/merged_mesh.h"
 #include "engine/render/world/viewpoint.h"
 
 namespace engine {
 
-/// Collects a frame's meshes, and draws all that share a mesh and a texture with one call.
+/// Collects a frame's meshes, and draws all that share a mesh and a texture with one call. Small meshes, such
+/// as shards, which are all different, are merged into one.
 class MeshPainter {
 public:
     MeshPainter();
@@ -18,7 +21,6 @@ public:
     void Add(const MeshRef& mesh, const Material& material, const Mat4& matrix, float depth, Color tint = kWhite,
              float wave = 0);
 
-    /// Nearest first, so that hidden pixels are not shaded.
     void PaintSolid(const Viewpoint& view, double time);
     /// Farthest first, as blending needs.
     void PaintSeeThrough(const Viewpoint& view, double time);
@@ -34,24 +36,41 @@ private:
     };
 
     struct Item {
-        const MeshRef* mesh;
         /// Null for none.
         const Sprite* texture;
+        const MeshRef* mesh;
+        bool isMerged;
         float depth;
         Instance instance;
 
-        bool DrawsWith(const Item& other) const;
+        /// Items that agree in this are drawn with one call.
+        auto Kind() const {
+            return isMerged ? std::tuple{texture, static_cast<const Mesh*>(nullptr), instance.gloss, instance.lit}
+                            : std::tuple{texture, mesh->get(), 0.0f, 0.0f};
+        }
+    };
+
+    struct Call {
+        const Item* item;
+        std::size_t firstInstance;
+        std::size_t instances;
+        std::size_t firstIndex;
+        std::size_t indices;
     };
 
     void Paint(std::span<const Item> items, const Viewpoint& view, double time);
+    /// Fills the buffers, and lists the calls that draw from them.
+    void Plan(std::span<const Item> items);
 
     gl::Program plain_ = WorldProgram("mesh");
     gl::Program textured_ = WorldProgram("mesh", "#define TEXTURED");
     GpuCache cache_;
+    MergedMesh merged_;
     gl::Buffer instanceBuffer_;
     std::vector<Item> solid_;
     std::vector<Item> seeThrough_;
     std::vector<Instance> instances_;
+    std::vector<Call> calls_;
 };
 
 }  // namespace engine

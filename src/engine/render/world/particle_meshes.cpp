@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/mesh/extrusion.h"
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,10 @@ MeshRef MakeChunkMesh() {
 MeshRef MakeConfettiMesh() {
     const Vec3 a{-0.5f, -0.3f, 0}, b{-0.5f, 0.3f, 0}, c{0.5f, 0.3f, 0}, d{0.5f, -0.3f, 0};
     return FlatShaded({{a, b, c}, {a, c, d}, {a, c, b}, {a, d, c}});
+}
+
+MeshRef MakeSparkMesh() {
+    return Fill({Star(0.5f, 0.16f, 4)}).Finish();
 }
 
 }  // namespace engine

@@ -7,5 +7,7 @@ namespace engine {
 /// The shapes of solid particles, about one unit across.
 MeshRef MakeChunkMesh();
 MeshRef MakeConfettiMesh();
+/// Seen looking along +z.
+MeshRef MakeSparkMesh();
 
 }  // namespace engine

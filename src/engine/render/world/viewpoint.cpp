@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kAuthoredAspect = 9.0f / 16;
+/// A little below the horizon, where the ground is lost in the haze.
+const Vec3 kWayAhead{0, -0.1f, 1};
 
 Mat4 Projection(const Camera& camera, float aspect) {
     const float halfHeight = std::tan(radians(camera.fieldOfView) / 2) * std::max(1.0f, kAuthoredAspect / aspect);
@@ -23,7 +25,6 @@ Mat4 Projection(const Camera& camera, float aspect) {
 
 Viewpoint::Viewpoint(const Camera& camera, Vec2 screenSize)
     : camera_(camera),
-      screenSize_(screenSize),
       eye_(camera.Object().Position()),
       forward_(camera.Object().Forward()) {
     Mat4 worldToEye = glm::mat4_cast(Inverse(camera.Object().Rotation()));
@@ -35,6 +36,10 @@ Viewpoint::Viewpoint(const Camera& camera, Vec2 screenSize)
     const Vec4 farPlane{-forward_, dot(forward_, eye_) + reach};
     planes_ = {farPlane,          rows[3] + rows[2], rows[3] + rows[0],
                rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
+}
+
+Quat Viewpoint::Rotation() const {
+    return camera_.Object().Rotation();
 }
 
 bool Viewpoint::SeesLayerOf(const SceneObject& object) const {
@@ -55,7 +60,10 @@ void Viewpoint::Use(const gl::Program& program) const {
     program.Set("worldToClip", worldToClip_);
     program.Set("eye", eye_);
     program.Set("skyBottom", Vec3{camera_.skyBottom});
-    program.Set("skyPerPixel", Vec3{camera_.skyTop - camera_.skyBottom} / screenSize_.y);
+    program.Set("skyTop", Vec3{camera_.skyTop});
+    program.Set("skyGlow", camera_.skyGlow);
+    const Vec4 ahead = worldToClip_ * Vec4{kWayAhead, 0};
+    program.Set("vanishingPoint", Vec2{ahead} / std::max(ahead.w, 0.001f));
     program.Set("hazeStart", camera_.hazeStart);
     program.Set("hazePerUnit", 1 / std::max(camera_.hazeEnd - camera_.hazeStart, 0.001f));
 }

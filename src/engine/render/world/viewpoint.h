@@ -16,6 +16,7 @@ public:
     Viewpoint(const Camera& camera, Vec2 screenSize);
 
     Vec3 Eye() const { return eye_; }
+    Quat Rotation() const;
     /// How far in front of the camera a point is.
     float Depth(Vec3 point) const { return dot(point - eye_, forward_); }
     bool SeesLayerOf(const SceneObject& object) const;
@@ -27,7 +28,6 @@ public:
 
 private:
     const Camera& camera_;
-    Vec2 screenSize_;
     Vec3 eye_;
     Vec3 forward_;
     Mat4 worldToClip_;

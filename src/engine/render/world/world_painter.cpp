@@ -15,11 +15,14 @@ constexpr std::size_t kExpectedShadows = 512;
 /// How far outside the picture a thing may be whose shadow or waving edge is still inside.
 constexpr float kCullingMargin = 0.2f;
 
+const glm::ivec2 kSkyCells{8, 24};
+
 const Material kPlainWhite;
+const Material kGlowing{.lit = false};
 
 }  // namespace
 
-WorldPainter::WorldPainter(bool multisample) : smoother_(multisample) {
+WorldPainter::WorldPainter() {
     casters_.reserve(kExpectedShadows);
     grounds_.reserve(kExpectedShadows);
 }
@@ -49,7 +52,7 @@ void WorldPainter::WarmUp(glm::ivec2 size) {
     Clear();
     for (const Material& material : materials) meshes_.Add(chunk_, material, ahead, 0);
     shadows_.AddShadow(below, below);
-    sparks_.AddSpark({.position = ahead[3], .color = kWhite, .size = 1}, 1, view.Eye());
+    streaks_.AddStreak({.position = ahead[3], .velocity = kUp, .color = kWhite, .size = 1}, 1, view.Eye());
     labels_.Add(label, ahead);
     PaintGathered(view, size);
 }
@@ -57,7 +60,7 @@ void WorldPainter::WarmUp(glm::ivec2 size) {
 void WorldPainter::Clear() {
     meshes_.Clear();
     shadows_.Clear();
-    sparks_.Clear();
+    streaks_.Clear();
     labels_.Clear();
     casters_.clear();
     grounds_.clear();
@@ -82,13 +85,21 @@ void WorldPainter::GatherMeshes(const Viewpoint& view) {
 void WorldPainter::GatherParticles(const ParticleSystem& system, const Viewpoint& view) {
     if (!view.SeesLayerOf(system.Object())) return;
     system.ForEachParticle([&](const ParticleSystem::Particle& particle) {
-        if (system.shape == ParticleShape::Spark) return sparks_.AddSpark(particle, 1, view.Eye());
-        if (system.shape == ParticleShape::Streak) return sparks_.AddSpark(particle, system.stretch, view.Eye());
-        Mat4 matrix = glm::mat4_cast(glm::angleAxis(particle.angle, particle.axis)) * particle.size;
+        if (system.shape == ParticleShape::Streak) return streaks_.AddStreak(particle, system.stretch, view.Eye());
+        const bool isSpark = system.shape == ParticleShape::Spark;
+        const Quat turn = isSpark ? view.Rotation() : glm::angleAxis(particle.angle, particle.axis);
+        Mat4 matrix = glm::mat4_cast(turn) * particle.size;
         matrix[3] = Vec4{particle.position, 1};
-        meshes_.Add(system.shape == ParticleShape::Chunk ? chunk_ : confetti_, kPlainWhite, matrix,
-                    view.Depth(particle.position), particle.color);
+        const MeshRef& mesh = isSpark ? spark_ : system.shape == ParticleShape::Chunk ? chunk_ : confetti_;
+        meshes_.Add(mesh, isSpark ? kGlowing : kPlainWhite, matrix, view.Depth(particle.position), particle.color);
     });
+}
+
+void WorldPainter::PaintSky(const Viewpoint& view) {
+    view.Use(sky_);
+    sky_.Set("cells", Vec2{kSkyCells});
+    noVertices_.Bind();
+    gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyCells.x + 1), kSkyCells.y);
 }
 
 void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size) {
@@ -96,19 +107,16 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size) {
     smoother_.Begin(size);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
-    view.Use(sky_);
-    noVertices_.Bind();
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
-
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     meshes_.PaintSolid(view, time);
+    glDepthMask(GL_FALSE);
+    PaintSky(view);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
     shadows_.Paint(view);
     // Labels write depth, so that glass behind one leaves it alone and glass before it tints it.
     glDepthMask(GL_TRUE);
@@ -116,7 +124,7 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size) {
     glDepthMask(GL_FALSE);
     meshes_.PaintSeeThrough(view, time);
     glDisable(GL_CULL_FACE);
-    sparks_.Paint(view);
+    streaks_.Paint(view);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

@@ -13,7 +13,7 @@ namespace engine {
 /// Draws all that a camera sees.
 class WorldPainter {
 public:
-    explicit WorldPainter(bool multisample);
+    WorldPainter();
 
     /// Fills the bound framebuffer, and leaves depth testing, culling and blending off.
     void Paint(const Camera& camera, glm::ivec2 size);
@@ -24,6 +24,7 @@ private:
     void Clear();
     void GatherMeshes(const Viewpoint& view);
     void GatherParticles(const ParticleSystem& system, const Viewpoint& view);
+    void PaintSky(const Viewpoint& view);
     void PaintGathered(const Viewpoint& view, glm::ivec2 size);
 
     EdgeSmoother smoother_;
@@ -31,10 +32,11 @@ private:
     gl::VertexArray noVertices_;
     MeshPainter meshes_;
     BlobPainter shadows_;
-    BlobPainter sparks_;
+    BlobPainter streaks_;
     LabelPainter labels_;
     MeshRef chunk_ = MakeChunkMesh();
     MeshRef confetti_ = MakeConfettiMesh();
+    MeshRef spark_ = MakeSparkMesh();
     std::vector<Bounds> casters_;
     std::vector<Bounds> grounds_;
 };
