@@ -7,17 +7,19 @@ namespace content::models {
 namespace {
 
 /// The camera looks down; leaning back shows it more of a digit's face, and less of its top.
-constexpr float kLeanDegrees = 14;
+constexpr float kLeanDegrees = 10;
 
-constexpr float kTrackBevel = 0.007f;
+constexpr float kTrackBevel = 0.008f;
+/// Keeps the bevel from closing the holes.
+constexpr float kTrackThinning = 0.003f;
 constexpr float kTrackTolerance = 0.0022f;
 const Color kTrackWall{0.5f, 0.52f, 0.68f, 1};
 const Color kTrackFoot{0.84f, 0.84f, 0.95f, 1};
 
 /// A skin is edged in white and set in a dark body, so that both its pale and its dark colours stand out.
-constexpr float kSkinThinning = 0.002f;
-constexpr float kEdgingWidth = 0.0035f;
-constexpr float kBodyWidth = 0.011f;
+constexpr float kSkinThinning = 0.001f;
+constexpr float kEdgingWidth = 0.003f;
+constexpr float kBodyWidth = 0.0135f;
 constexpr float kRelief = 0.003f;
 const Color kBody = Rgb(0x33308a);
 
@@ -34,8 +36,8 @@ Shape& Bare(Shape& shape) {
 }  // namespace
 
 Shape TrackDigit(int digit) {
-    const Outline face = Grown(Figures(std::to_string(digit), kTrackBevel / 3, kTrackTolerance), -kTrackBevel * 2 / 3);
-    return Extrude(face, {.depth = kDigitSize.z * 0.85f, .bevel = kTrackBevel, .hasBack = false, .wallColor = kTrackWall})
+    const Outline face = Grown(Figures(std::to_string(digit), kTrackBevel - kTrackThinning, kTrackTolerance), -kTrackThinning);
+    return Extrude(face, {.depth = kDigitSize.z, .bevel = kTrackBevel, .hasBack = false, .wallColor = kTrackWall})
         .Each([](Vertex& vertex) { vertex.color *= mix(kTrackFoot, kWhite, vertex.position.y / kDigitSize.y + 0.6f); })
         .Turn(kRight * kLeanDegrees)
         .Stand();
