@@ -9,18 +9,18 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kFieldOfView = 55;
+constexpr float kFieldOfView = 48;
 constexpr float kCornerShift = 0.28f;
 
 void SetPresets(FollowCamera& follow) {
     follow.smoothSpeed = 10;
 
-    follow._playerAtLevelStartPosition = {0, 1.25f, -2.6f};
+    follow._playerAtLevelStartPosition = {0, 1.4f, -2.9f};
     follow._playerAtLevelStartRotation = {21, 0, 0};
     follow._playerAtLevelStartCameraChangeSpeed = 3;
 
-    const Vec3 position{0, 2.1f, -2.75f};
-    const Vec3 degrees{23, 0, 0};
+    const Vec3 position{0, 2.65f, -3.25f};
+    const Vec3 degrees{23.5f, 0, 0};
     follow._playerInCenterCameraPosition = position;
     follow._playerOnLeftCornerCameraPosition = position - engine::kRight * kCornerShift;
     follow._playerOnRightCornerCameraPosition = position + engine::kRight * kCornerShift;
@@ -30,8 +30,8 @@ void SetPresets(FollowCamera& follow) {
     follow._playerOnCornersCameraChangeSpeed = 3;
 
     // The run's preset pulls as hard, so the camera comes halfway to this one.
-    follow._finishLineCameraPosition = {2.0f, 1.3f, -3.2f};
-    follow._finishLineCameraRotation = {17, -28, 0};
+    follow._finishLineCameraPosition = {2.2f, 2.9f, -3.4f};
+    follow._finishLineCameraRotation = {33, -30, 0};
     follow._finishLineCameraChangeSpeed = 3;
 }
 

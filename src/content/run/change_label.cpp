@@ -14,7 +14,7 @@ using engine::Vec3;
 
 /// Beneath every screen.
 constexpr int kCanvasOrder = -1;
-constexpr float kTypeSize = 104;
+constexpr float kTypeSize = 124;
 
 /// In the runner's own units: clear of its digits and its power-ups' icons.
 constexpr float kHeightOverRunner = 0.62f;
@@ -68,7 +68,7 @@ private:
 
 engine::Label& AddChangeLabel(engine::SceneObject& scene, NumberBehaviour& runner, engine::Camera& camera) {
     engine::SceneObject& canvas = AddCanvas(scene, "Runner Canvas", kCanvasOrder);
-    engine::Label& label = AddHeading(canvas, Center(0, 0, 520, 150), "", kTypeSize);
+    engine::Label& label = AddHeading(canvas, Center(0, 0, 560, 170), "", kTypeSize);
     label.Object().SetActive(false);
 
     auto& rising = label.Object().Add<RisingLabel>();

@@ -105,8 +105,9 @@ void AddEffects(NumberBehaviour& number) {
     number.audioSource = AddSound(object, "absorb");
     number.numberBreakaudioSource = AddSound(object, "number_break");
     number.finishLineAudioSource = AddSound(object, "finish");
-    number._numberCollectParticle = AddAbsorbSparkle(object.AddChild("Sparkle"));
-    number._fx_blue_Chunks = AddBlueChunks(object.AddChild("Chunks"));
+    const Vec3 middle{0, kDigitSize.y / 2, 0};
+    number._numberCollectParticle = AddAbsorbSparkle(object.AddChild("Sparkle", middle));
+    number._fx_blue_Chunks = AddBlueChunks(object.AddChild("Chunks", middle));
     number._finishLineReachedParticles = AddConfetti(AddSwitchedOff(object, "Confetti"));
 }
 
