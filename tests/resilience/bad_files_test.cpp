@@ -51,7 +51,6 @@ TEST(BadFiles, ThatCannotBeReadAreNamedAndKeptAndTheGamePlaysOn) {
         for (const char* name : {"save.json", "prefs.json", "services.json"}) folder.Write(name, content);
         const support::LogCapture log;
         playtest::Driver driver({.game = {.dataFolder = folder.Path()}});
-        Play(driver, "until ad.close\ntap ad.close");
         Play(driver, kIntoARun);
         driver.Quit();
 
