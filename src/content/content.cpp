@@ -2,13 +2,16 @@
 
 #include "content/boot/boot_scenes.h"
 #include "content/run/run.h"
+#include "content/screens/screens.h"
+#include "core/runtime_data.h"
 #include "engine/scene/world.h"
 
 namespace content {
 namespace {
 
 void BuildGamePlay(engine::SceneObject& scene) {
-    BuildRun(scene);
+    BuildScreens(scene, BuildRun(scene));
+    scene.AddChild("SceneLoader").Add<SceneLoader>();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/boot/settings.h"
 #include "content/catalogue/catalogue.h"
 #include "content/levels/levels.h"
+#include "content/screens/upgrade_table.h"
 
 namespace content {
 
@@ -23,6 +24,7 @@ private:
     Settings settings_;
     Catalogue catalogue_;
     Levels levels_;
+    UpgradeTable upgrades_;
 };
 
 }  // namespace content

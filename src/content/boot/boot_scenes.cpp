@@ -6,6 +6,7 @@
 #include "content/boot/settings.h"
 #include "content/boot/title_screen.h"
 #include "content/catalogue/catalogue.h"
+#include "content/screens/wiring.h"
 #include "core/data/data_handler.h"
 #include "core/firebase_setup.h"
 #include "core/internet_checker.h"
@@ -13,6 +14,7 @@
 #include "core/remote_config.h"
 #include "core/runtime_data.h"
 #include "core/solar_engine_setup.h"
+#include "engine/audio/haptics.h"
 #include "gameplay/next_scene_loader.h"
 
 namespace content {
@@ -27,6 +29,12 @@ Manager& AddManager(SceneObject& scene) {
     return scene.AddChild(engine::SimpleTypeName(typeid(Manager))).Add<Manager>();
 }
 
+void ApplySavedSettings() {
+    const GameSettings& settings = DataHandler::Instance().GetGameSettings();
+    engine::Audio::Get().SetMuted(!settings.musicOn);
+    engine::Haptics::Get().enabled = settings.hapticsOn;
+}
+
 }  // namespace
 
 void BuildBoot(SceneObject& scene) {
@@ -39,6 +47,7 @@ void BuildBoot(SceneObject& scene) {
     AddManager<PreemptANRs>(scene);
     AddManager<DataHandler>(scene).gameData = {.gameSetting = {.musicOn = true, .hapticsOn = true},
                                                ._skinsDataDB = Catalogue::Get().skins.FirstTree()};
+    WhenStarted(scene, ApplySavedSettings);
     AddManager<RuntimeData>(scene);
     AddAdCards(scene);
     AddTitleScreen(scene);

@@ -6,9 +6,9 @@ class SceneObject;
 
 namespace content {
 
-struct Run;
+struct RunParts;
 
 /// Lays out and wires every screen of the run's scene.
-void BuildScreens(engine::SceneObject& scene, const Run& run);
+void BuildScreens(engine::SceneObject& scene, const RunParts& run);
 
 }  // namespace content

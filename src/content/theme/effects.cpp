@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "content/theme/panels.h"
-#include "engine/ui/animator.h"
 
 namespace content {
 namespace {
@@ -14,23 +13,30 @@ using engine::SceneObject;
 constexpr float kRayTurnSeconds = 24;
 constexpr float kPulseSeconds = 1.1f;
 
-void Loop(SceneObject& element, float seconds, std::function<void(SceneObject&, float)> pose) {
-    element.Add<engine::Animator>().clips = {{.seconds = seconds, .pose = std::move(pose)}};
+}  // namespace
+
+engine::Animator& AddLoop(SceneObject& element, float seconds,
+                          std::function<void(SceneObject&, float)> pose) {
+    auto& animator = element.Add<engine::Animator>();
+    animator.clips = {{.seconds = seconds, .pose = std::move(pose)}};
+    return animator;
 }
 
-}  // namespace
+float Swell(float turn) {
+    return (1 - std::cos(engine::radians(360 * turn))) / 2;
+}
 
 engine::Image& AddRays(SceneObject& parent, const Place& place, engine::Color color) {
     engine::Image& rays = AddImage(parent, place, engine::Sprite("ui/rays"), color);
-    Loop(rays.Object(), kRayTurnSeconds, [](SceneObject& object, float turn) {
+    AddLoop(rays.Object(), kRayTurnSeconds, [](SceneObject& object, float turn) {
         object.SetLocalRotation(engine::FromEuler({0, 0, -360 * turn}));
     });
     return rays;
 }
 
 void AddPulse(SceneObject& element, float swell) {
-    Loop(element, kPulseSeconds, [swell](SceneObject& object, float turn) {
-        object.SetLocalScale(engine::Vec3{1 + swell * (1 - std::cos(engine::radians(360 * turn))) / 2});
+    AddLoop(element, kPulseSeconds, [swell](SceneObject& object, float turn) {
+        object.SetLocalScale(engine::Vec3{1 + swell * Swell(turn)});
     });
 }
 

@@ -4,18 +4,17 @@
 
 #include "ads/hybrid_ad_manager.h"
 #include "core/data/data_handler.h"
-#include "core/runtime_data.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_tweens.h"
 #include "screens/kit/ad_not_available_panel.h"
+#include "screens/kit/next_run.h"
 #include "screens/kit/rewarded_offer.h"
 #include "screens/kit/ui_effects.h"
 #include "screens/kit/view.h"
 #include "skins/catalogue/skin_so.h"
 
 using KestrumStudio::Plugin::DataHandler;
-using KestrumStudio::Plugin::RuntimeData;
 using Self = UI_Next_Unlock_Panel;
 
 namespace {
@@ -172,8 +171,5 @@ void UI_Next_Unlock_Panel::ShowAdAndLoadMenuScene() {
 }
 
 void UI_Next_Unlock_Panel::ReloadGameScene() {
-    RuntimeData& runtime = RuntimeData::Instance();
-    runtime.Reset();
-    runtime.IsComingFromGamePlayAfterCompletingLevel = true;
-    engine::World::Get().LoadScene("GamePlay");
+    kit::LoadNextRun();
 }

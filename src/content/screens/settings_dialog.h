@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+class View;
+
+namespace content {
+
+View& AddSettingsDialog(engine::SceneObject& canvas);
+
+}  // namespace content

@@ -1,0 +1,113 @@
+#include "content/screens/start_screen.h"
+
+#include "content/boot/settings.h"
+#include "content/screens/upgrade_cards.h"
+#include "content/screens/wiring.h"
+#include "content/skins/skin_screens.h"
+#include "content/theme/theme.h"
+#include "engine/base/format.h"
+#include "engine/tween/pose_tweens.h"
+#include "gameplay/level_manager.h"
+#include "screens/start/booster_buttons.h"
+#include "screens/start/main_panel.h"
+#include "screens/start/more_games_button.h"
+#include "skins/panel/ui_skin_panel_button.h"
+#include "skins/shop/ui_shop_panel.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+
+constexpr float kTitleSwaySeconds = 4;
+constexpr float kHandReach = 170;
+constexpr float kHandSeconds = 0.9f;
+
+void AddTitle(SceneObject& column, const Place& place) {
+    engine::Image& logo = AddImage(column, place, engine::Sprite("logo"));
+    logo.keepAspect = true;
+    AddLoop(logo.Object(), kTitleSwaySeconds, [](SceneObject& title, float turn) {
+        title.SetLocalRotation(engine::FromEuler({0, 0, 3 * Swell(turn) - 1.5f}));
+    });
+}
+
+engine::TweenAnimation& AddHandGuide(SceneObject& column, const Place& place) {
+    SceneObject& guide = AddRect(column, "Guide", place);
+    AddHeading(guide, Top(0, 30, 700, 70), "SWIPE TO START", 56);
+    AddImage(guide, Top(0, 104, 440, 76), engine::Sprite("ui/steer"));
+    auto& hand =
+        AddIcon(guide, Top(14 - kHandReach, 150, 130, 130), "hand").Object().Add<engine::TweenAnimation>();
+    hand.makeTween = [](SceneObject& object) {
+        return engine::tween::MoveLocal(object, {2 * kHandReach, 0, 0}, kHandSeconds)
+            .SetRelative()
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(engine::kForever, engine::LoopType::Yoyo);
+    };
+    return hand;
+}
+
+template <class Booster>
+void AddBooster(MainPanel& panel, const ButtonParts& parts) {
+    auto& booster = parts.object.Add<Booster>();
+    booster.button = parts.button;
+    booster.mainPanel = panel;
+    booster.recommendedBadge = AddIcon(parts.face, TopLeft(20, 12, 70, 70), "star_filled").Object();
+    booster.CloseRecommended();
+}
+
+void AddPromotion(MainPanel& panel, SceneObject& column, const Place& place, std::size_t index) {
+    const Settings::Promotion& game = Settings::Get().promotions[index];
+    const ButtonParts tile = AddBareButton(column, engine::Format("promo.game.{}", index + 1), place);
+    AddIcon(tile.face, Stretch(), game.icon);
+    AddHeading(tile.face, Bottom(0, -14, 200, 48), game.name, 34);
+    AddBody(AddPill(tile.face, TopLeft(14, 8, 64, 42), colors::kInk).Object(), Stretch(4), "AD", 26,
+            engine::kWhite);
+    tile.button.onClick.Connect(&panel, [&panel, url = game.url] { panel.OpenTollbrookGameLink(url); });
+}
+
+void AddMoreGames(SceneObject& column, const Place& place) {
+    const ButtonParts parts =
+        AddRoundButton(column, "promo.more", place, {Paint::Blue, "more_games", "MORE"});
+    auto& more = parts.object.Add<MoreGamesButton>();
+    more._button = parts.button;
+    more._gameLink = Settings::Get().storePage;
+}
+
+}  // namespace
+
+MainPanel& AddStartScreen(SceneObject& canvas, LevelManager& levelManager, AdNotAvailablePanel& notice) {
+    SceneObject& screen = AddView(canvas, "Start screen").Object();
+    auto& panel = screen.Add<MainPanel>();
+    SceneObject& column = AddColumn(screen);
+
+    SceneObject& level = AddPill(column, Top(0, 75, 290, 84)).Object();
+    levelManager.levelText = AddHeading(level, Stretch(24, 0, 24, 0), "", 52);
+    panel.settingsButton =
+        AddRoundButton(column, "settings", TopRight(90, 78, 116, 116), {Paint::Blue, "settings"}).button;
+    AddTitle(column, Top(0, 330, 580, 370));
+
+    const ButtonParts shop =
+        AddRoundButton(column, "shop", Left(112, 230, 160, 160), {Paint::Green, "shop", "SHOP"});
+    shop.object.Add<UIShopPanelButton>();
+    panel._uIShopPanelButton = shop.button;
+    panel._uISkinPanelButton = AddSkinsButton(column, Left(112, -10, 160, 160));
+
+    float y = 240;
+    for (std::size_t index = 0; index < Settings::Get().promotions.size(); ++index) {
+        AddPromotion(panel, column, Right(112, y, 136, 136), index);
+        y -= 200;
+    }
+    AddMoreGames(column, Right(112, y, 136, 136));
+
+    panel.handGuideAnimation = AddHandGuide(column, Bottom(0, 500, 700, 200));
+    AddBooster<MagnetButton>(panel, AddRoundButton(column, "booster.magnet", BottomLeft(112, 170, 160, 160),
+                                                   {Paint::Orange, "magnet", "MAGNET", true}));
+    panel.increaseNumberButton = AddNumberCard(column, Bottom(-158, 190, 300, 330), notice);
+    panel.increaseIncomeButton = AddIncomeCard(column, Bottom(158, 190, 300, 330), notice);
+    AddBooster<InvincibleButton>(panel,
+                                 AddRoundButton(column, "booster.shield", BottomRight(112, 170, 160, 160),
+                                                {Paint::Orange, "shield", "SHIELD", true}));
+    return panel;
+}
+
+}  // namespace content
