@@ -5,9 +5,9 @@
 #include "content/levels/floors.h"
 #include "content/models/markers.h"
 #include "content/models/obstacles.h"
+#include "content/run/blast.h"
 #include "engine/tween/pose_tweens.h"
 #include "engine/tween/tween_animation.h"
-#include "gameplay/breakables/mesh_breaker.h"
 #include "gameplay/player/player_movement.h"
 #include "gameplay/track/glass_wall_obstacle.h"
 #include "gameplay/track/markers.h"
@@ -28,7 +28,7 @@ constexpr float kRunOff = 2;
 constexpr float kProbeReach = 0.25f;
 
 constexpr float kWallWidth = 1.9f;
-constexpr float kWallBlast = 3;
+constexpr Blast kWallBlast{.force = 5.5f, .radius = 3, .depth = 0.35f};
 /// Each wall that breaks sends the runner on a little faster.
 constexpr float kSpeedAtLine = 2.4f;
 constexpr float kSpeedPerWall = 0.2f;
@@ -48,7 +48,8 @@ void AddGlassWall(const Site& site, int place, int strength, float z) {
     engine::Label3D& label = DressGlassWall(object, place, kWallWidth);
     AddTrigger(object, {kWallWidth, kGlassWallHeight, kGlassWallDepth});
     AddSound(object, "glass");
-    object.Add<MeshBreaker>().explosionForce = kWallBlast;
+    AddBlast(object, kWallBlast, object.Require<engine::MeshRenderer>().material->color,
+             {kWallWidth, kGlassWallHeight, kGlassWallDepth});
     object.Add<engine::HapticSource>().clip = {{1, 0.8f, 0.04f}, {0.4f, 0.3f, 0.1f}};
     auto& wall = object.Add<GlassWallObstacle>();
     wall.value = strength;

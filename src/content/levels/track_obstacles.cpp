@@ -1,7 +1,9 @@
 #include "content/levels/track_obstacles.h"
 
+#include "content/models/digits.h"
 #include "content/models/obstacles.h"
 #include "content/models/shards.h"
+#include "content/run/blast.h"
 #include "gameplay/breakables/breakable_number.h"
 #include "gameplay/track/cutter_box.h"
 #include "gameplay/track/flags.h"
@@ -28,7 +30,7 @@ constexpr float kSpeedInBox = (kBoxDepth + 0.1f) / kCutSeconds;
 constexpr int kMostBoxSteps = 20;
 
 const Vec3 kSawSize{1.7f * kSawRadius, 2 * kSawRadius, 2 * kSawThickness};
-constexpr float kBlockBlast = 2.5f;
+constexpr Blast kBlockBlast{.force = 4, .radius = 2, .depth = 0.1f};
 
 template <class Box>
 Box& AddBox(SceneObject& object, const Entry& entry, const ObstacleParts& parts) {
@@ -98,7 +100,7 @@ void AddRedBlock(const Site& site, const Entry& entry) {
     SceneObject& object = site.Place("Red Block", entry);
     SceneObject& shards = object.AddChild("Shards");
     DressRedBlockShards(shards);
-    shards.Add<MeshBreaker>().explosionForce = kBlockBlast;
+    AddBlast(shards, kBlockBlast, DigitMaterial(DigitLook::Red)->color, kRedBlockSize);
 
     // The collider goes with the whole block, so the probe does not break a broken one again.
     SceneObject& whole = object.AddChild("Block");

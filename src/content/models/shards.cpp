@@ -9,13 +9,14 @@ using namespace models;
 namespace {
 
 /// A digit is strokes and holes, so its shards do not fill its box.
-constexpr float kDigitFill = 0.85f;
+constexpr float kDigitFill = 0.95f;
 
 }  // namespace
 
 void DressDigitShards(SceneObject& object, ShardLook look) {
-    static const std::vector<Piece> pieces = BreakBox(kDigitSize, {2, 3, 1}, kDigitFill);
-    AddPieces(object, pieces, DigitMaterial(look == ShardLook::Red ? DigitLook::Red : DigitLook::Blue), false);
+    static const std::vector<Piece> pieces = BreakBox(kDigitSize, {3, 4, 1}, kDigitFill);
+    AddPieces(object, pieces, DigitMaterial(look == ShardLook::Red ? DigitLook::Red : DigitLook::Blue),
+              false);
 }
 
 void DressRedBlockShards(SceneObject& object) {

@@ -15,8 +15,8 @@ constexpr float kCornerShift = 0.28f;
 void SetPresets(FollowCamera& follow) {
     follow.smoothSpeed = 10;
 
-    follow._playerAtLevelStartPosition = {0, 1.4f, -2.9f};
-    follow._playerAtLevelStartRotation = {21, 0, 0};
+    follow._playerAtLevelStartPosition = {0, 0.85f, -2.8f};
+    follow._playerAtLevelStartRotation = {13.5f, 0, 0};
     follow._playerAtLevelStartCameraChangeSpeed = 3;
 
     const Vec3 position{0, 2.65f, -3.25f};

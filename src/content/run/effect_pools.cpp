@@ -1,7 +1,9 @@
 #include "content/run/effect_pools.h"
 
+#include "content/models/digits.h"
 #include "content/models/effects.h"
 #include "content/models/shards.h"
+#include "content/run/blast.h"
 #include "gameplay/breakables/breakable_number.h"
 #include "gameplay/pools/breakable_object_pooler.h"
 #include "gameplay/pools/particle_pooler.h"
@@ -13,18 +15,13 @@ namespace {
 constexpr int kRedShardSets = 24;
 constexpr int kBlueShardSets = 20;
 
-constexpr float kBlastForce = 3;
-constexpr float kBlastRadius = 2;
-/// Small against a digit, so that its shards fan out instead of rising in a column.
-constexpr float kBlastDepth = 0.04f;
+constexpr Blast kDigitBlast{.force = 3.6f, .radius = 2, .depth = 0.05f};
 
 engine::Prefab Shards(ShardLook look) {
     return [look](engine::SceneObject& object) {
         DressDigitShards(object, look);
-        auto& breaker = object.Add<MeshBreaker>();
-        breaker.explosionForce = kBlastForce;
-        breaker.explosionRadius = kBlastRadius;
-        breaker.upwardsModifier = kBlastDepth;
+        AddBlast(object, kDigitBlast,
+                 DigitMaterial(look == ShardLook::Red ? DigitLook::Red : DigitLook::Blue)->color, kDigitSize);
         object.Add<BreakableNumber>();
     };
 }

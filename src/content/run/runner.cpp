@@ -105,7 +105,8 @@ void AddEffects(NumberBehaviour& number) {
     number.audioSource = AddSound(object, "absorb");
     number.numberBreakaudioSource = AddSound(object, "number_break");
     number.finishLineAudioSource = AddSound(object, "finish");
-    const Vec3 middle{0, kDigitSize.y / 2, 0};
+    // Behind the digits, which stay legible.
+    const Vec3 middle{0, kDigitSize.y / 2, 2 * kDigitSize.z};
     number._numberCollectParticle = AddAbsorbSparkle(object.AddChild("Sparkle", middle));
     number._fx_blue_Chunks = AddBlueChunks(object.AddChild("Chunks", middle));
     number._finishLineReachedParticles = AddConfetti(AddSwitchedOff(object, "Confetti"));

@@ -29,6 +29,7 @@ void MeshBreaker::BreakIntoParts() {
         part.body->isKinematic = false;
         part.body->AddExplosionImpulse(explosionForce, center, explosionRadius, upwardsModifier);
     }
+    onBreak.Emit();
 }
 
 void MeshBreaker::Reset() {

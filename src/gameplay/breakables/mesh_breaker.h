@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/signal.h"
 #include "engine/physics/rigid_body.h"
 
 /// Throws the parts of a model that was built in pieces apart, and can fly them back. Each part is a rigid
@@ -13,6 +14,7 @@ public:
     float explosionRadius = 2;
     /// How far below the centre the blast seems to come from.
     float upwardsModifier = 5;
+    engine::Signal<> onBreak;
 
     /// Records where the parts belong. It runs at the start, unless somebody needed it sooner.
     void Init();

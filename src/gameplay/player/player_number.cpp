@@ -29,7 +29,10 @@ void PlayerNumber::BreakMesh() {
     Hide();
     brokenNumber = BreakableObjectPooler::Instance().SpawnFromPool("Blue", Object().Position(),
                                                                    engine::kNoRotation, &Object());
-    if (brokenNumber) brokenNumber->BreakMesh();
+    if (!brokenNumber) return;
+    for (auto* shard : brokenNumber->Object().GetAllInChildren<engine::MeshRenderer>())
+        shard->material = _renderer->material;
+    brokenNumber->BreakMesh();
 }
 
 void PlayerNumber::HideBreakMesh() {

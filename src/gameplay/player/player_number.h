@@ -16,6 +16,7 @@ public:
     void Show() override;
     /// Also makes its collider a trigger, for good.
     void Hide() override;
+    /// Its shards wear its skin.
     void BreakMesh() override;
     void HideBreakMesh() override;
 

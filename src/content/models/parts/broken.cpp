@@ -18,6 +18,9 @@ std::vector<Piece> BreakBox(Vec3 size, glm::ivec3 counts, float fill) {
     for (Shard& shard : Shatter(size, counts, kSeed)) {
         for (Vec3& corner : shard.corners) corner *= fill;
         shard.shape.Scale(fill).Paint(Darker(kWhite, dice.Range(0.0f, kMostShade)));
+        // Each takes the colour that a skin has at its place.
+        const Vec2 uv{0.5f + shard.center.x / size.x, 0.5f - shard.center.y / size.y};
+        shard.shape.Each([uv](Vertex& vertex) { vertex.uv = uv; });
         pieces.push_back({shard.center + kUp * (size.y / 2), shard.shape.Finish(),
                           std::make_shared<const std::vector<Vec3>>(std::move(shard.corners))});
     }
@@ -35,8 +38,8 @@ std::vector<Ref<Component>> AddPieces(SceneObject& object, const std::vector<Pie
             body.isKinematic = true;
             body.bounciness = kBounciness;
             MeshRenderer& renderer = shard.Add<MeshRenderer>(piece.mesh, material);
-            renderer.castsShadow = true;
-            for (Component* part : std::initializer_list<Component*>{&renderer, &shard.Add<ConvexCollider>(piece.hull)}) {
+            for (Component* part :
+                 std::initializer_list<Component*>{&renderer, &shard.Add<ConvexCollider>(piece.hull)}) {
                 part->SetEnabled(switchedOn);
                 parts.emplace_back(part);
             }
