@@ -3,7 +3,7 @@
 namespace content::models {
 namespace {
 
-const Color kBark = Rgb(0x9a6240);
+const Color kBark = Rgb(0xa06844);
 const Color kCream = Rgb(0xfff6e6);
 
 Shape Post(float radius, float height, Color color) {

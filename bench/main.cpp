@@ -1,0 +1,35 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "app/program.h"
+#include "bench/measures.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+
+int main(int argc, char** argv) {
+    CLI::App commandLine{"Measures the real game at 540x960. scripts/bench.sh builds and runs it.", "tallyrun-bench"};
+    int level = 0;
+    commandLine.add_option("--level", level, "The level to play (the busiest)")->check(CLI::PositiveNumber);
+
+    return app::RunProgram(commandLine, argc, argv, [&] {
+        const bench::Course course = bench::Course::Load(level);
+        double load = 0;
+        getloadavg(&load, 1);
+        std::printf("Level %d, on %u cores with a load of %.1f\n\n%64s%12s\n", course.number,
+                    std::thread::hardware_concurrency(), load, "measured", "target");
+
+        engine::SetLogSink([](engine::LogLevel kind, std::string_view line) {
+            if (kind == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", std::string(line).c_str());
+        });
+        try {
+            bench::MeasureLaunch();
+            bench::MeasureDrawn(course);
+            bench::MeasureUndrawn(course);
+        } catch (const playtest::Failure& failure) {
+            throw engine::FatalError(failure.what());
+        }
+        return 0;
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "bench/gauges.h"
+#include "engine/platform/screenshot.h"
+#include "playtest/driver.h"
+
+namespace bench {
+
+struct Frame {
+    double milliseconds = 0;
+    int drawCalls = 0;
+    long allocations = 0;
+    /// How far down the track the runner is.
+    float z = 0;
+    bool hasShardsFlying = false;
+    /// The runner is on its way, and has touched nothing but the ground for a while.
+    bool isPlainRunning = false;
+};
+
+/// Measures each frame that the driver runs, and none of the driver's own work between them.
+class Recorder : public engine::Tracked {
+public:
+    /// The game must have booted. With no `screen`, nothing is drawn.
+    Recorder(playtest::Driver& driver, engine::Screenshots* screen);
+    ~Recorder();
+
+    std::vector<Frame> frames;
+
+private:
+    void Begin(float realSeconds);
+    void End();
+    void Classify(Frame& frame);
+
+    playtest::Driver& driver_;
+    engine::Screenshots* screen_;
+    Stopwatch stopwatch_;
+    long allocationsBefore_ = 0;
+    std::int64_t number_ = 0;
+    double lastTouch_ = 0;
+};
+
+}  // namespace bench
