@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 
@@ -38,7 +39,10 @@ void RunWindowLoop(engine::Window& window) {
         }
         renderer.Draw();
         window.Present();
-        if (!std::exchange(warm, true)) renderer.WarmUp();
+        if (!std::exchange(warm, true)) {
+            engine::Log("{}", kFirstFrameLine);
+            renderer.WarmUp();
+        }
         WaitOutFrame(frameStart, Seconds{1.0f / window.RefreshRate()});
     }
 }

@@ -36,6 +36,11 @@ void Screenshots::Draw() {
     glFinish();
 }
 
+void Screenshots::WarmUp() {
+    Draw();
+    parts_->renderer.WarmUp();
+}
+
 Bitmap Screenshots::Take() {
     Draw();
     const glm::ivec2 size = parts_->size;

@@ -13,6 +13,8 @@ public:
     Screenshots();
     ~Screenshots();
 
+    /// Has the driver build its shaders, as the window's loop does.
+    void WarmUp();
     /// Draws the current frame to the last pixel, and keeps nothing of it.
     void Draw();
     /// The current frame at the device's screen size.
