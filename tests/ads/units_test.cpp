@@ -98,6 +98,14 @@ TEST_F(AdUnits, ASecondNetworkUnitThatFailsWithEveryIdentifierWaitsAndThenStarts
     EXPECT_THAT(Load(appOpen), Contains(HasSubstr("served sample")));
 }
 
+TEST_F(AdUnits, AskingTwiceWhileTheFirstRequestIsOutSkipsNoIdentifier) {
+    SetServices(R"({"noFill": ["MaxRewardedLo-1"]})");
+    AbstractAd& unit = Initialised("MaxRewardedLo");
+    unit.LoadAd();
+    EXPECT_THAT(Load(unit), Contains(HasSubstr("Failed")).Times(1));
+    EXPECT_TRUE(unit.AdReady);
+}
+
 TEST_F(AdUnits, ARetryThatIsRefusedOfflineLeavesTheUnitStalled) {
     AbstractAd& unit = Initialised("MaxInterstitialLo");
     unit.LoadAd();

@@ -48,28 +48,28 @@ AdMobAppOpenLo::AdMobAppOpenLo()
            .showing = "Showing {0} {1} {2}."}) {}
 
 MaxAppOpenHi::MaxAppOpenHi()
-    : MaxFullScreenAd({AppLovinMax, Splash, Hi, Note, kValidatesFirst},
-                      {.requesting = "Trying to load {0} {1} {2} ad:{3}"}) {}
+    : MaxAppOpenAd({AppLovinMax, Splash, Hi, Note, kValidatesFirst},
+                   {.requesting = "Trying to load {0} {1} {2} ad:{3}"}) {}
 
 MaxAppOpenLo::MaxAppOpenLo()
-    : MaxFullScreenAd({AppLovinMax, Splash, Lo, Error},
-                      {.requesting = "Trying to load {0} {1} {2} ad: {3}",
-                       .disabled = "{0} {1} {2} Load Called But This Ad Is Disabled."}) {}
+    : MaxAppOpenAd({AppLovinMax, Splash, Lo, Error},
+                   {.requesting = "Trying to load {0} {1} {2} ad: {3}",
+                    .disabled = "{0} {1} {2} Load Called But This Ad Is Disabled."}) {}
 
 MaxInterstitialHi::MaxInterstitialHi()
-    : MaxFullScreenAd({AppLovinMax, Interstitial, Hi, Note, kValidatesFirst, InterstitialMultiAdUnitKey},
-                      {.requesting = kLoading}) {}
+    : MaxInterstitialAd({AppLovinMax, Interstitial, Hi, Note, kValidatesFirst, InterstitialMultiAdUnitKey},
+                        {.requesting = kLoading}) {}
 
 MaxInterstitialLo::MaxInterstitialLo()
-    : MaxFullScreenAd({AppLovinMax, Interstitial, Lo, Error, kValidatesFirst}, {.requesting = kLoading}) {}
+    : MaxInterstitialAd({AppLovinMax, Interstitial, Lo, Error, kValidatesFirst}, {.requesting = kLoading}) {}
 
 MaxRewardedHi::MaxRewardedHi()
-    : MaxFullScreenAd({AppLovinMax, RewardedVideo, Hi, Note, kValidatesFirst, RewardedMultiAdUnitKey},
-                      {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
+    : MaxRewardedAd({AppLovinMax, RewardedVideo, Hi, Note, kValidatesFirst, RewardedMultiAdUnitKey},
+                    {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
 
 MaxRewardedLo::MaxRewardedLo()
-    : MaxFullScreenAd({AppLovinMax, RewardedVideo, Lo, Note, kValidatesFirst},
-                      {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
+    : MaxRewardedAd({AppLovinMax, RewardedVideo, Lo, Note, kValidatesFirst},
+                    {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
 
 MaxBanner::MaxBanner()
     : MaxViewAd(
@@ -92,16 +92,14 @@ void AdMobAppOpenHi::ShowAd() {
     if (isInit) AdMobAppOpenAd::ShowAd();
 }
 
-void MaxRewardedHi::AfterLoaded() {
+void MaxRewardedHi::OnRewardedAdLoadedEvent(Info info) {
+    MaxRewardedAd::OnRewardedAdLoadedEvent(info);
     HybridAdManager::Instance().IsAppInBackgroundForShowingAds = true;
 }
 
-void MaxBanner::AfterLoaded() {
-    if (selfShowOnLoad) ShowAd();
-}
-
-void MaxMRec::AfterLoaded() {
-    if (!selfShowOnLoad) HideAd();
+void MaxRewardedLo::OnRewardedAdDisplayedEvent(Info info) {
+    MaxRewardedAd::OnRewardedAdDisplayedEvent(info);
+    SetTimeScale(1);
 }
 
 void AdMobMRec::OnBannerLoaded() {

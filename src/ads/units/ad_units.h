@@ -1,10 +1,10 @@
 #pragma once
 
-// The twelve ad units. Each is one of four bodies, and says only how it differs from its kin.
+// The twelve ad units. Each is built on a shared body, and says only how it differs from its kin.
 #include "ads/units/admob_app_open_ad.h"
 #include "ads/units/admob_view_ad.h"
-#include "ads/units/max_full_screen_ad.h"
-#include "ads/units/max_view_ad.h"
+#include "ads/units/max_formats.h"
+#include "ads/units/max_view_formats.h"
 
 namespace KestrumPlugin {
 
@@ -20,67 +20,44 @@ struct AdMobAppOpenLo : AdMobAppOpenAd {
     AdMobAppOpenLo();
 };
 
-struct MaxAppOpenHi : MaxFullScreenAd {
+struct MaxAppOpenHi : MaxAppOpenAd {
     MaxAppOpenHi();
 };
 
-struct MaxAppOpenLo : MaxFullScreenAd {
+struct MaxAppOpenLo : MaxAppOpenAd {
     MaxAppOpenLo();
 };
 
-struct MaxInterstitialHi : MaxFullScreenAd {
+struct MaxInterstitialHi : MaxInterstitialAd {
     static constexpr std::string_view InterstitialMultiAdUnitKey = "Use_Interstitial_MultiAdUnit";
 
     MaxInterstitialHi();
 };
 
-struct MaxInterstitialLo : MaxFullScreenAd {
+struct MaxInterstitialLo : MaxInterstitialAd {
     MaxInterstitialLo();
 };
 
 /// Each of its loads spares the player the app-open ad on their next return to the game.
-struct MaxRewardedHi : MaxFullScreenAd {
+struct MaxRewardedHi : MaxRewardedAd {
     static constexpr std::string_view RewardedMultiAdUnitKey = "Use_Rewarded_MultiAdUnit";
 
     MaxRewardedHi();
 
 private:
-    void AfterLoaded() override;
+    void OnRewardedAdLoadedEvent(Info info) override;
 };
 
 /// Gives the game its speed back as soon as its video is up.
-struct MaxRewardedLo : MaxFullScreenAd {
+struct MaxRewardedLo : MaxRewardedAd {
     MaxRewardedLo();
 
 private:
-    void AfterDisplayed() override { SetTimeScale(1); }
-};
-
-struct MaxBanner : MaxViewAd {
-    services::AdPosition bannerPosition = services::AdPosition::Bottom;
-    bool selfShowOnLoad = true;
-
-    MaxBanner();
-
-private:
-    services::AdPosition Position() const override { return bannerPosition; }
-    void AfterLoaded() override;
-};
-
-struct MaxMRec : MaxViewAd {
-    services::AdPosition adViewPosition = services::AdPosition::Top;
-    /// When set, a loaded ad is left as the network presents it; otherwise it is hidden.
-    bool selfShowOnLoad = false;
-
-    MaxMRec();
-
-private:
-    services::AdPosition Position() const override { return adViewPosition; }
-    void AfterLoaded() override;
+    void OnRewardedAdDisplayedEvent(Info info) override;
 };
 
 struct AdMobMRec : AdMobViewAd {
-    /// As in `MaxMRec`.
+    /// When set, a loaded ad is left as the network presents it; otherwise it is hidden.
     bool selfShowOnLoad = false;
 
     AdMobMRec();

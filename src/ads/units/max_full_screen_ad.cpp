@@ -1,13 +1,9 @@
 #include "ads/units/max_full_screen_ad.h"
 
-#include "core/events/events.h"
 #include "core/firebase_setup.h"
-#include "core/solar_engine_setup.h"
 #include "engine/scene/clock.h"
 
 namespace KestrumPlugin {
-
-using services::AdInfo;
 
 void MaxFullScreenAd::LoadAd() {
     if (RefusesToLoad()) return;
@@ -35,38 +31,12 @@ void MaxFullScreenAd::OnDestroy() {
 }
 
 void MaxFullScreenAd::SetTimeScale(float scale) const {
-    if (!IsAppOpen()) engine::Clock::Get().timeScale = scale;
-}
-
-services::FullScreenFormat& MaxFullScreenAd::Format() const {
-    services::Mediation& network = services::Mediation::Get();
-    if (IsAppOpen()) return network.AppOpen();
-    return type_ == AdType::Interstitial ? network.Interstitial() : network.Rewarded();
-}
-
-bool MaxFullScreenAd::IsMine(const std::string& id) const {
-    return std::ranges::count(adIds, id) > 0;
-}
-
-void MaxFullScreenAd::SubscribeToAdLoadEvents() {
-    Format().loaded.Connect(this, &MaxFullScreenAd::OnAdLoadedEvent);
-    Format().loadFailed.Connect(this, &MaxFullScreenAd::OnAdLoadFailedEvent);
+    engine::Clock::Get().timeScale = scale;
 }
 
 void MaxFullScreenAd::UnsubscribeFromAdLoadEvents() {
     Format().loaded.DisconnectAll(this);
     Format().loadFailed.DisconnectAll(this);
-}
-
-void MaxFullScreenAd::SubscribeToPersistentEvents() {
-    services::FullScreenFormat& format = Format();
-    if (!IsAppOpen()) format.displayed.Connect(this, &MaxFullScreenAd::OnAdDisplayedEvent);
-    format.clicked.Connect(this, &MaxFullScreenAd::OnAdClickedEvent);
-    format.revenuePaid.Connect(this, &MaxFullScreenAd::OnAdRevenuePaidEvent);
-    format.hidden.Connect(this, &MaxFullScreenAd::OnAdHiddenEvent);
-    format.displayFailed.Connect(this, &MaxFullScreenAd::OnAdFailedToDisplayEvent);
-    if (type_ != AdType::RewardedVideo) return;
-    format.rewardReceived.Connect(this, &MaxFullScreenAd::OnRewardedAdReceivedRewardEvent);
 }
 
 void MaxFullScreenAd::UnsubscribeFromPersistentEvents() {
@@ -78,49 +48,24 @@ void MaxFullScreenAd::UnsubscribeFromPersistentEvents() {
     format.displayFailed.DisconnectAll(this);
 }
 
-void MaxFullScreenAd::OnAdLoadedEvent(const AdInfo& info) {
-    if (!IsMine(info.adUnitId)) return;
+void MaxFullScreenAd::HoldAd(Info info) {
     LogAbout(messages_.loaded, info.adUnitId);
     AdReady = true;
     LoadingCycleRunning = false;
-    AfterLoaded();
     UnsubscribeFromAdLoadEvents();
 }
 
-void MaxFullScreenAd::OnAdLoadFailedEvent(const std::string& id, const std::string& error) {
-    Fail("Failed to load {0} {1} {2} ad: {3}, Error: {4}", id, error);
+void MaxFullScreenAd::FailLoad(Text id, Text error) {
+    LogAbout("Failed to load {0} {1} {2} ad: {3}, Error: {4}", id, error);
+    TryNextId();
 }
 
-void MaxFullScreenAd::OnAdDisplayedEvent(const AdInfo& info) {
-    if (!IsMine(info.adUnitId)) return;
-    FirebaseSetup::Instance().LogEvent("Inter_Rewarded_Impression");
-    FirebaseSetup::Instance().LogEvent("AppOpen_Inter_Rewarded_Impression");
-    AfterDisplayed();
+void MaxFullScreenAd::FailDisplay(Text id, Text error) {
+    LogAbout("Failed to display {0} {1} {2} ad: {3}, Error: {4}", id, error);
+    TryNextId();
 }
 
-void MaxFullScreenAd::OnAdFailedToDisplayEvent(const std::string& id, const std::string& error) {
-    Fail("Failed to display {0} {1} {2} ad: {3}, Error: {4}", id, error);
-}
-
-void MaxFullScreenAd::OnAdHiddenEvent(const AdInfo& info) {
-    if (IsMine(info.adUnitId)) ReloadFrom(0);
-}
-
-void MaxFullScreenAd::OnAdRevenuePaidEvent(const AdInfo& info) {
-    if (!IsMine(info.adUnitId)) return;
-    FirebaseSetup::Instance().LogAdImpressionForAppLovinMax(info.adUnitId, info);
-    if (!IsAppOpen()) SolarEngineSetup::Instance().LogAdImpressionForMax(info, type_);
-}
-
-void MaxFullScreenAd::OnRewardedAdReceivedRewardEvent(const AdInfo& info) {
-    if (!IsMine(info.adUnitId)) return;
-    EventManager::RaiseEvent(AdEvents::RewardedVideoCompletedEvent);
-    SetTimeScale(1);
-}
-
-void MaxFullScreenAd::Fail(std::string_view message, const std::string& id, const std::string& error) {
-    if (!IsMine(id)) return;
-    LogAbout(message, id, error);
+void MaxFullScreenAd::TryNextId() {
     UnsubscribeFromAdLoadEvents();
     ReloadFrom(Priority + 1);
 }
@@ -132,6 +77,11 @@ void MaxFullScreenAd::ReloadFrom(int index) {
     Priority = index;
     SetTimeScale(1);
     LoadAgainSoon();
+}
+
+void MaxFullScreenAd::ReportImpression() {
+    FirebaseSetup::Instance().LogEvent("Inter_Rewarded_Impression");
+    FirebaseSetup::Instance().LogEvent("AppOpen_Inter_Rewarded_Impression");
 }
 
 }  // namespace KestrumPlugin

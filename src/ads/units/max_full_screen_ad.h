@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ads/abstract_ad.h"
-#include "services/mediation.h"
+#include "ads/units/max_ad.h"
 
 namespace KestrumPlugin {
 
-/// The load-and-show cycle of the mediation network's full-screen units. A unit that has failed with every
-/// identifier stays without an ad; only the close of a shown ad takes it back to the first.
-class MaxFullScreenAd : public AbstractAd {
+/// The load-and-show cycle of the mediation network's full-screen units; each format says which notifications
+/// lead to which of its steps. A unit that has failed with every identifier stays without an ad; only the
+/// close of a shown ad takes it back to the first.
+class MaxFullScreenAd : public MaxAd {
 public:
     /// The game's speed from the request to show an interstitial or a video.
     static constexpr float kSlowedTimeScale = 0.005f;
@@ -23,39 +23,37 @@ protected:
         std::string_view disabled = "{0} {1} {2} Load Called But This Ad Is Disabled/Removed.";
     };
 
-    MaxFullScreenAd(const AdUnitKind& kind, const Messages& messages)
-        : AbstractAd(kind), type_(kind.type), messages_(messages) {}
+    MaxFullScreenAd(const AdUnitKind& kind, const Messages& messages) : MaxAd(kind), messages_(messages) {}
 
     void OnDestroy() override;
-    virtual void AfterLoaded() {}
-    virtual void AfterDisplayed() {}
-    void SetTimeScale(float scale) const;
+    virtual services::FullScreenFormat& Format() const = 0;
+    virtual void SubscribeToAdLoadEvents() = 0;
+    virtual void SubscribeToPersistentEvents() = 0;
+    virtual void SetTimeScale(float scale) const;
+
+    /// Every unit of a format is told of the ads of all; the handler hears only of this unit's, and only
+    /// once.
+    template <class Unit, class... Args>
+    void Listen(engine::Signal<Args...>& notification, void (Unit::*handler)(Args...)) {
+        notification.DisconnectAll(this);
+        notification.Connect(this, [this, handler](Args... args) {
+            if (IsMine(args...)) (static_cast<Unit*>(this)->*handler)(args...);
+        });
+    }
+
+    void HoldAd(Info info);
+    void FailLoad(Text id, Text error);
+    void FailDisplay(Text id, Text error);
+    void ReloadFrom(int index);
+    static void ReportImpression();
 
 private:
-    services::FullScreenFormat& Format() const;
-    /// App-open units leave the clock alone, and report to the analytics service only, and only their
-    /// revenue.
-    bool IsAppOpen() const { return type_ == AdType::Splash; }
-    /// Every unit of a format hears about the ads of all.
-    bool IsMine(const std::string& id) const;
-
-    void SubscribeToAdLoadEvents();
+    bool IsMine(Info info) const { return IsMine(info.adUnitId, {}); }
+    bool IsMine(Text id, Text /*error*/) const { return std::ranges::count(adIds, id) > 0; }
     void UnsubscribeFromAdLoadEvents();
-    void SubscribeToPersistentEvents();
     void UnsubscribeFromPersistentEvents();
+    void TryNextId();
 
-    void OnAdLoadedEvent(const services::AdInfo& info);
-    void OnAdLoadFailedEvent(const std::string& id, const std::string& error);
-    void OnAdDisplayedEvent(const services::AdInfo& info);
-    void OnAdFailedToDisplayEvent(const std::string& id, const std::string& error);
-    void OnAdClickedEvent(const services::AdInfo& /*info*/) {}
-    void OnAdHiddenEvent(const services::AdInfo& info);
-    void OnAdRevenuePaidEvent(const services::AdInfo& info);
-    void OnRewardedAdReceivedRewardEvent(const services::AdInfo& info);
-    void Fail(std::string_view message, const std::string& id, const std::string& error);
-    void ReloadFrom(int index);
-
-    AdType type_;
     Messages messages_;
 };
 

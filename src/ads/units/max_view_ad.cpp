@@ -1,11 +1,6 @@
 #include "ads/units/max_view_ad.h"
 
-#include "core/firebase_setup.h"
-#include "core/solar_engine_setup.h"
-
 namespace KestrumPlugin {
-
-using services::AdInfo;
 
 void MaxViewAd::LoadAd() {
     if (RefusesToLoad()) return;
@@ -38,26 +33,9 @@ void MaxViewAd::DestroyAd() {
     AdReady = false;
 }
 
-services::ViewFormat& MaxViewAd::Format() const {
-    services::Mediation& network = services::Mediation::Get();
-    return type_ == AdType::MREC ? network.MRec() : network.Banner();
-}
-
-void MaxViewAd::SubscribeToAdLoadEvents() {
-    Format().loaded.Connect(this, &MaxViewAd::OnBannerAdLoadedEvent);
-    Format().loadFailed.Connect(this, &MaxViewAd::OnBannerAdLoadFailedEvent);
-}
-
 void MaxViewAd::UnsubscribeFromAdLoadEvents() {
     Format().loaded.DisconnectAll(this);
     Format().loadFailed.DisconnectAll(this);
-}
-
-void MaxViewAd::SubscribeToPersistentBannerEvents() {
-    Format().clicked.Connect(this, &MaxViewAd::OnBannerAdClickedEvent);
-    Format().revenuePaid.Connect(this, &MaxViewAd::OnBannerAdRevenuePaidEvent);
-    Format().expanded.Connect(this, &MaxViewAd::OnBannerAdExpandedEvent);
-    Format().collapsed.Connect(this, &MaxViewAd::OnBannerAdCollapsedEvent);
 }
 
 void MaxViewAd::UnsubscribeFromPersistentBannerEvents() {
@@ -72,25 +50,19 @@ void MaxViewAd::UnsubscribeFromAllEvents() {
     UnsubscribeFromPersistentBannerEvents();
 }
 
-void MaxViewAd::OnBannerAdLoadedEvent(const AdInfo& info) {
+void MaxViewAd::HoldAd(Info info) {
     LogAbout(messages_.loaded, info.adUnitId);
     AdReady = true;
     UnsubscribeFromAdLoadEvents();
-    AfterLoaded();
 }
 
-void MaxViewAd::OnBannerAdLoadFailedEvent(const std::string& id, const std::string& error) {
+void MaxViewAd::FailLoad(Text id, Text error) {
     UnsubscribeFromAllEvents();
     AdReady = false;
     ++Priority;
     Log(engine::Format("Failed to load {0} {1} : {2}, Error: {3}", NameOf(mediationNetwork), NameOf(adType),
                        id, error));
     LoadAgainSoon();
-}
-
-void MaxViewAd::OnBannerAdRevenuePaidEvent(const AdInfo& info) {
-    FirebaseSetup::Instance().LogAdImpressionForAppLovinMax(info.adUnitId, info);
-    SolarEngineSetup::Instance().LogAdImpressionForMax(info, type_);
 }
 
 }  // namespace KestrumPlugin

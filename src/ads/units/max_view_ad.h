@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ads/abstract_ad.h"
-#include "services/mediation.h"
+#include "ads/units/max_ad.h"
 
 namespace KestrumPlugin {
 
 /// A banner or a medium rectangle of the mediation network, which keeps the view and knows it by its
 /// identifier. It stops loading after the last identifier has failed.
-class MaxViewAd : public AbstractAd {
+class MaxViewAd : public MaxAd {
 public:
     void LoadAd() override;
     void ShowAd() override;
@@ -23,31 +22,23 @@ protected:
         std::string_view destroying;
     };
 
-    MaxViewAd(const AdUnitKind& kind, const Messages& messages)
-        : AbstractAd(kind), type_(kind.type), messages_(messages) {}
+    MaxViewAd(const AdUnitKind& kind, const Messages& messages) : MaxAd(kind), messages_(messages) {}
 
     void OnDestroy() override { UnsubscribeFromAllEvents(); }
+    virtual services::ViewFormat& Format() const = 0;
     virtual services::AdPosition Position() const = 0;
-    virtual void AfterLoaded() = 0;
+    /// A format has one unit, so its handlers need not ask whose ad it is.
+    virtual void SubscribeToAdLoadEvents() = 0;
+    virtual void SubscribeToPersistentBannerEvents() = 0;
+
+    void HoldAd(Info info);
+    void FailLoad(Text id, Text error);
 
 private:
-    services::ViewFormat& Format() const;
-
-    void SubscribeToAdLoadEvents();
     void UnsubscribeFromAdLoadEvents();
-    void SubscribeToPersistentBannerEvents();
     void UnsubscribeFromPersistentBannerEvents();
     void UnsubscribeFromAllEvents();
 
-    // A format has one unit, so these need not ask whose ad it is.
-    void OnBannerAdLoadedEvent(const services::AdInfo& info);
-    void OnBannerAdLoadFailedEvent(const std::string& id, const std::string& error);
-    void OnBannerAdRevenuePaidEvent(const services::AdInfo& info);
-    void OnBannerAdClickedEvent(const services::AdInfo& /*info*/) {}
-    void OnBannerAdExpandedEvent(const services::AdInfo& /*info*/) {}
-    void OnBannerAdCollapsedEvent(const services::AdInfo& /*info*/) {}
-
-    AdType type_;
     Messages messages_;
 };
 

@@ -55,7 +55,7 @@ void AddPitch(SceneObject& column, FullScreenAdCard& card, const AdProduct& prod
     card.picture = AddImage(column, Center(0, 200, 680, 680), Sprite(product.picture)).Object();
     const engine::Color outline = OutlineOf(product.paint);
     AddHeading(column, Center(0, -280, 960, 180), product.name, 150, engine::kWhite, outline);
-    AddBody(column, Center(0, -410, 960, 80), product.slogan, 60, outline);
+    AddHeading(column, Center(0, -415, 960, 80), product.slogan, 60, engine::kWhite, outline);
 }
 
 void AddRewardMeter(SceneObject& column, FullScreenAdCard& card) {
