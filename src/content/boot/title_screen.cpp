@@ -110,11 +110,15 @@ void AddTrack(SceneObject& canvas) {
 
 }  // namespace
 
+void AddTitleArt(SceneObject& parent) {
+    AddSky(parent);
+    AddTrack(parent);
+    AddImage(parent, Center(0, 120, 840, 532), Sprite("logo")).Object().Add<Moving>(Bob);
+}
+
 void AddTitleScreen(SceneObject& scene) {
     SceneObject& canvas = AddCanvas(scene, "Title");
-    AddSky(canvas);
-    AddTrack(canvas);
-    AddImage(canvas, Center(0, 120, 840, 532), Sprite("logo")).Object().Add<Moving>(Bob);
+    AddTitleArt(canvas);
 
     auto& mark = canvas.Add<LoadingMark>();
     mark.bar = AddProgressBar(canvas, Center(0, kBarY, kBarWidth, 54));

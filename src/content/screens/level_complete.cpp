@@ -94,8 +94,8 @@ MultiplierHandlerUI& AddLevelComplete(SceneObject& canvas, View& loadingView, Ad
     AddCue(view.Object(), "win");
     AddDimmer(view.Object());
     SceneObject& column = AddColumn(view.Object());
-    SceneObject& summary = AddSummary(column, view, panel);
     panel.confettiVFX = Armed(AddConfettiBurst(column, Center(0, 100, 700, 100)));
+    SceneObject& summary = AddSummary(column, view, panel);
 
     MultiplierHandlerUI& choice = AddRewardChoice(canvas, notice);
     panel.coinVFX = choice.coinVFX;

@@ -47,14 +47,14 @@ void AddLostFace(SceneObject& dialog, LevelFailPanel& panel) {
 
 void AddReviveCountdown(SceneObject& canvas) {
     engine::CanvasGroup& overlay =
-        AddGroup(canvas, "Revive countdown", Visibility::Hidden, Center(0, 400, 600, 460));
+        AddGroup(canvas, "Revive countdown", Visibility::Hidden, Center(0, 560, 600, 330));
     auto& timer = overlay.Object().Add<UIPlayerReviveTimer>();
     timer._canvasGroup = overlay;
-    AddHeading(overlay.Object(), Top(0, 40, 600, 100), "GET READY!", 84, colors::kGold);
+    AddTag(overlay.Object(), Top(0, 42, 400, 84), "GET READY!");
     SceneObject& disc =
-        AddImage(overlay.Object(), Bottom(0, 170, 300, 300), engine::Sprite("ui/round_blue")).Object();
+        AddImage(overlay.Object(), Bottom(0, 115, 230, 230), engine::Sprite("ui/round_blue")).Object();
     timer._timerText =
-        AddHeading(disc, Stretch(30, 20, 30, 44), "", 150, engine::kWhite, OutlineOf(Paint::Blue));
+        AddHeading(disc, Stretch(24, 16, 24, 34), "", 116, engine::kWhite, OutlineOf(Paint::Blue));
     AddPulse(disc);
 }
 

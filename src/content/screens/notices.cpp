@@ -39,7 +39,7 @@ void AddNoVideoLines(SceneObject& card, float rightMargin) {
 void AddToast(SceneObject& column) {
     SceneObject& root = AddGroup(column, "Toast", Visibility::Hidden, Top(0, 450, 780, 90)).Object();
     auto& toast = root.Add<UIRewardedVideoNotAvailableNotificationPanel>();
-    toast._rectTransform = AddPill(root, Stretch()).Object();
+    toast._rectTransform = AddPlate(root, Stretch()).Object();
     toast._notificationText = AddHeading(*toast._rectTransform, Stretch(40, 0, 40, 0), "", 46);
     toast._audioClip = engine::AudioClip("notice");
     toast._audioSource = AddCue(root);
@@ -78,7 +78,7 @@ void AddNoVideoDialog(SceneObject& scene, int canvasOrder) {
     SceneObject& dialog = AddCanvas(scene, "No video dialog", canvasOrder);
     dialog.Add<RewardedVideoNotAvailable>().rewardedVideoNotAvailable = dialog;
     AddCue(dialog, "notice");
-    SceneObject& card = AddPanel(dialog, "Card", Center(0, 0, 760, 210));
+    SceneObject& card = AddPanel(dialog, "Card", Center(0, 130, 680, 210));
     AddNoVideoLines(card, 60);
     dialog.Add<DialogEntrance>().card = card;
 }

@@ -28,7 +28,7 @@ View& AddSettingsDialog(SceneObject& canvas) {
     panel.soundsToggle = AddRow(dialog, 210, "settings.sound", "sound", "Sound");
     panel.hapticsToggle = AddRow(dialog, 394, "settings.haptics", "haptics", "Vibration");
     panel.closeButton = AddButton(dialog, "settings.close", Bottom(0, 150, 440, 150),
-                                  {.icon = "check", .caption = "DONE", .sound = false})
+                                  {.paint = Paint::Blue, .icon = "check", .caption = "DONE", .sound = false})
                             .button;
 
     panel.dlgBg = dialog;

@@ -33,7 +33,7 @@ void AddTitle(SceneObject& column, const Place& place) {
 
 engine::TweenAnimation& AddHandGuide(SceneObject& column, const Place& place) {
     SceneObject& guide = AddRect(column, "Guide", place);
-    AddHeading(guide, Top(0, 30, 700, 70), "SWIPE TO START", 56);
+    AddTag(guide, Top(0, 16, 470, 76), "SWIPE TO START");
     AddImage(guide, Top(0, 104, 440, 76), engine::Sprite("ui/steer"));
     auto& hand =
         AddIcon(guide, Top(14 - kHandReach, 150, 130, 130), "hand").Object().Add<engine::TweenAnimation>();
@@ -59,7 +59,7 @@ void AddPromotion(MainPanel& panel, SceneObject& column, const Place& place, std
     const Settings::Promotion& game = Settings::Get().promotions[index];
     const ButtonParts tile = AddBareButton(column, engine::Format("promo.game.{}", index + 1), place);
     AddIcon(tile.face, Stretch(), game.icon);
-    AddHeading(tile.face, Bottom(0, -14, 200, 48), game.name, 34);
+    AddTag(tile.face, Bottom(0, -8, 147, 52), game.name);
     AddBody(AddPill(tile.face, TopLeft(14, 8, 64, 42), colors::kInk).Object(), Stretch(4), "AD", 26,
             engine::kWhite);
     tile.button.onClick.Connect(&panel, [&panel, url = game.url] { panel.OpenTollbrookGameLink(url); });
@@ -80,8 +80,7 @@ MainPanel& AddStartScreen(SceneObject& canvas, LevelManager& levelManager, AdNot
     auto& panel = screen.Add<MainPanel>();
     SceneObject& column = AddColumn(screen);
 
-    SceneObject& level = AddPill(column, Top(0, 75, 290, 84)).Object();
-    levelManager.levelText = AddHeading(level, Stretch(24, 0, 24, 0), "", 52);
+    levelManager.levelText = AddTag(column, Top(0, 75, 290, 84), "");
     panel.settingsButton =
         AddRoundButton(column, "settings", TopRight(90, 78, 116, 116), {Paint::Blue, "settings"}).button;
     AddTitle(column, Top(0, 330, 580, 370));

@@ -23,9 +23,11 @@ const Place kPrice = Bottom(0, 66, 260, 86);
 
 void AddStep(UpgradeButton& card, SceneObject& face) {
     SceneObject& plate = AddPill(face, kStep, engine::kWhite).Object();
-    card.currentLevelText = AddBody(plate, Center(-66, 0, 96, 60), "", 44, colors::kInk);
-    AddIcon(plate, Center(0, 0, 34, 34), "play");
-    card.nextLevelText = AddBody(plate, Center(66, 0, 96, 60), "", 44, colors::kInk);
+    card.currentLevelText = AddBody(plate, Center(-68, 0, 90, 60), "", 44, colors::kInk);
+    AddIcon(plate, Center(0, 0, 36, 36), "arrow_up")
+        .Object()
+        .SetLocalRotation(engine::FromEuler({0, 0, -90}));
+    card.nextLevelText = AddBody(plate, Center(68, 0, 90, 60), "", 44, colors::kInk);
     card.textColorForWatchVideo = OutlineOf(Paint::Orange);
 }
 

@@ -10,7 +10,7 @@ namespace content {
 
 UISkinPanelButton& AddSkinsButton(engine::SceneObject& parent, const Place& place) {
     const ButtonParts parts =
-        AddRoundButton(parent, "skins", place, {.paint = Paint::Purple, .icon = "skins", .caption = "Skins"});
+        AddRoundButton(parent, "skins", place, {.paint = Paint::Purple, .icon = "skins", .caption = "SKINS"});
     auto& button = parts.object.Add<UISkinPanelButton>();
     AddBadgeTo(button, parts.face);
     return button;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/theme/meters.h"
 #include "content/theme/panels.h"
 #include "content/theme/text.h"
 #include "engine/audio/audio.h"
@@ -87,7 +88,7 @@ ButtonParts AddRoundButton(SceneObject& parent, std::string name, const Place& p
         parts.icon = &AddIcon(parts.face, Center(0, size * 0.04f, size * 0.64f, size * 0.64f), style.icon);
     }
     if (!style.caption.empty()) {
-        parts.caption = &AddHeading(parts.face, Bottom(0, -10, size * 1.4f, 56), style.caption, 40);
+        parts.caption = &AddTag(parts.face, Bottom(0, -4, size * 1.08f, 52), style.caption);
     }
     AddVideoMark(parts, style);
     return parts;

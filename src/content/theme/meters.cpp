@@ -13,7 +13,7 @@ Readout AddCounter(SceneObject& parent, std::string name, const Place& place, co
                    std::string text) {
     const float height = place.size.y;
     SceneObject& object = AddRect(parent, std::move(name), place);
-    AddPill(object, Stretch(height * 0.2f, 0, 0, 0));
+    AddPlate(object, Stretch(height * 0.2f, 0, 0, 0));
     Image& image = AddIcon(object, Left(height * 0.5f, 0, height * 1.2f, height * 1.2f), icon);
     const Place beside = Stretch(height * 1.1f, 0, height * 0.3f, 0);
     return {object, AddHeading(object, beside, std::move(text), height * 0.58f), image};
@@ -25,6 +25,12 @@ Readout AddBadge(SceneObject& parent, std::string text, const Place& place) {
     const float height = place.size.y;
     return {object, AddBody(object, Stretch(height * 0.14f), std::move(text), height * 0.6f, engine::kWhite),
             disc};
+}
+
+engine::Label& AddTag(SceneObject& parent, const Place& place, std::string text) {
+    const float height = place.size.y;
+    return AddBody(AddPlate(parent, place).Object(), Stretch(height * 0.3f, 0, height * 0.3f, 0),
+                   std::move(text), height * 0.6f, engine::kWhite);
 }
 
 Image& AddProgressBar(SceneObject& parent, const Place& place, engine::Color color) {

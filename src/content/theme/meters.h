@@ -19,6 +19,8 @@ struct Readout {
 /// A dark pill with an icon over its left end, best about 90 high.
 Readout AddCounter(engine::SceneObject& parent, std::string name, const Place& place, const std::string& icon,
                    std::string text = "0");
+/// A few words on a dark pill. Answers the label, whose parent is the pill.
+engine::Label& AddTag(engine::SceneObject& parent, const Place& place, std::string text);
 /// A red disc with a count or a mark. By default it sits on the top right corner of a button.
 Readout AddBadge(engine::SceneObject& parent, std::string text,
                  const Place& place = TopRight(16, 14, 64, 64));

@@ -10,7 +10,7 @@ using engine::Image;
 using engine::SceneObject;
 using engine::Sprite;
 
-const Color kDimmer = engine::Rgb(0x141843, 0.74f);
+const Color kDimmer = engine::Rgb(0x151a5e, 0.85f);
 constexpr float kRibbonHeight = 160;
 constexpr float kRibbonShare = 0.82f;
 
@@ -74,6 +74,10 @@ Image& AddWell(SceneObject& parent, const Place& place, Color color) {
 
 Image& AddFrame(SceneObject& parent, const Place& place, Color color) {
     return AddImage(parent, place, Sprite("ui/frame", 48), color);
+}
+
+Image& AddPlate(SceneObject& parent, const Place& place) {
+    return AddImage(parent, place, Sprite("ui/plate", 59));
 }
 
 Image& AddPill(SceneObject& parent, const Place& place, Color color) {

@@ -36,7 +36,9 @@ engine::Image& AddCard(engine::SceneObject& parent, const Place& place, engine::
 engine::Image& AddWell(engine::SceneObject& parent, const Place& place, engine::Color color = colors::kMist);
 /// A rounded outline, to mark what is chosen.
 engine::Image& AddFrame(engine::SceneObject& parent, const Place& place, engine::Color color = colors::kGold);
-/// A flat shape with fully round ends; a disc when it is square.
+/// A dark pill with a bright rim, up to 120 high, on which white type reads over anything.
+engine::Image& AddPlate(engine::SceneObject& parent, const Place& place);
+/// A flat shape with round ends up to 160 high, and a rounded square beyond that.
 engine::Image& AddPill(engine::SceneObject& parent, const Place& place, engine::Color color = colors::kShade);
 
 }  // namespace content

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "content/content.h"
+#include "core/data/data_handler.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui.h"
+#include "screens/kit/next_run.h"
+#include "screens/start/main_panel.h"
+#include "support/services_test.h"
+
+/// The real screens with their real wiring, for what a playtest script can neither set up nor see.
+struct ScreensFixture : support::ServicesTest {
+    using DataHandler = KestrumStudio::Plugin::DataHandler;
+
+    /// Boots as far as the start screen.
+    void Launch() {
+        SetServices(R"({"noFill": ["appOpen", "interstitial"]})");
+        while (!engine::World::Get().FindActive<MainPanel>()) Frames(1);
+        RunFor(0.5f);
+    }
+    void LoadNextRun() {
+        kit::LoadNextRun();
+        RunFor(0.5f);
+    }
+
+    template <class T>
+    static T& The() {
+        return *engine::Ref<T>(engine::World::Get().FindActive<T>());
+    }
+    static KestrumStudio::Plugin::PlayerData& Player() { return DataHandler::Instance().GetPlayerData(); }
+    static int& Cash() { return DataHandler::Instance().gameData.cashInHand.value; }
+    static Strings Texts() { return engine::Ui::Get().VisibleTexts(); }
+
+    static bool CanTap(std::string_view button) { return CenterOf(button).has_value(); }
+    void Tap(std::string_view button) {
+        const auto center = CenterOf(button);
+        ASSERT_TRUE(center) << button << " cannot be pressed";
+        for (const auto kind : {engine::PointerEvent::Kind::Press, engine::PointerEvent::Kind::Release}) {
+            engine::Input::Get().Push({kind, *center});
+            Frames(1);
+        }
+    }
+
+    content::Content assets{{}};
+
+private:
+    static std::optional<engine::Vec2> CenterOf(std::string_view button) {
+        for (const auto& control : engine::Ui::Get().ReachableControls()) {
+            if (control.name == button) return control.center;
+        }
+        return std::nullopt;
+    }
+};
