@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs whatever is missing of packages.txt. Where there is no apt, it lists what is needed.
+# setup.sh [PACKAGE...]: installs whatever is missing of packages.txt and of those.
+# Where there is no apt, it lists what is needed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mapfile -t packages < <(grep -Ev '^(#|$)' packages.txt)
+packages+=("$@")
 
 if ! command -v apt-get >/dev/null; then
     echo "This is not Debian, so nothing is installed. Tallyrun needs the equivalents of: ${packages[*]}" >&2

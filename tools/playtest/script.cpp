@@ -54,6 +54,12 @@ void Tap(Step& step) {
     step.driver.Tap(step.words.Word());
 }
 
+void PlayRun(Step& step) {
+    const Aim aim = step.words.Take("reckless") ? Aim::Lose : Aim::Win;
+    if (step.words.Take("to")) return Autoplay(step.driver, aim, step.words.Number());
+    Autoplay(step.driver, aim);
+}
+
 void ExpectWithin(Step& step, double seconds) {
     const Expectation expectation(step.words);
     if (step.driver.WaitUntil([&] { return expectation.HoldsIn(ReadState(step.driver)); }, seconds)) return;
@@ -76,8 +82,7 @@ const std::map<std::string, void (*)(Step&)> kSteps{
     {"tap", Tap},
     {"drag", [](Step& step) { step.Swipe(Driver::kOpenTrack); }},
     {"swipe", [](Step& step) { step.Swipe(step.Point()); }},
-    {"autoplay",
-     [](Step& step) { Autoplay(step.driver, step.words.Take("reckless") ? Aim::Lose : Aim::Win); }},
+    {"autoplay", PlayRun},
     {"monkey", [](Step& step) { Monkey(step.driver, step.words.Seconds()); }},
     {"background", [](Step& step) { step.Minimise(true); }},
     {"foreground", [](Step& step) { step.Minimise(false); }},

@@ -30,9 +30,9 @@ public:
           runner_(runner),
           survey_(engine::World::Get().FindActive<LevelManager>()->ChosenLevel().Object()) {}
 
-    void Play() {
+    void Play(float lastZ) {
         const double deadline = driver_.Seconds() + kLongestRun;
-        while (runner_ && driver_.RunOutcome() == Outcome::None) {
+        while (runner_ && driver_.RunOutcome() == Outcome::None && runner_->Object().Position().z < lastZ) {
             if (driver_.Seconds() > deadline) throw Failure("the run does not end");
             if (engine::Engine::Get().IsCovered())
                 SitThroughAd();
@@ -106,14 +106,14 @@ private:
 
 }  // namespace
 
-void Autoplay(Driver& driver, Aim aim) {
+void Autoplay(Driver& driver, Aim aim, float lastZ) {
     PlayerMovement* runner = nullptr;
     const auto findRunner = [&] {
         if (driver.CanTap("ad.close")) driver.Tap("ad.close");
         return (runner = engine::World::Get().FindActive<PlayerMovement>()) != nullptr;
     };
     if (!driver.WaitUntil(findRunner, kLongestRun)) throw Failure("there is no run to play");
-    Autoplayer(driver, aim, *runner).Play();
+    Autoplayer(driver, aim, *runner).Play(lastZ);
 }
 
 }  // namespace playtest
