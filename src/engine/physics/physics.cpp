@@ -104,9 +104,9 @@ void Physics::SetLayerHitByRays(int layer, bool hit) {
     LayerRules::SetBit(parts_->rules.hitByRays, layer, hit);
 }
 
-std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float length) {
+std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float length, RayTargets targets) {
     parts_->RefreshStaleShapes();
-    return parts_->tree.Raycast(origin, origin + Normalized(direction) * length);
+    return parts_->tree.Raycast(origin, origin + Normalized(direction) * length, targets);
 }
 
 void Physics::Step() {

@@ -12,6 +12,8 @@ namespace engine {
 class Collider;
 class RigidBody;
 
+enum class RayTargets { SolidsAndTriggers, Solids };
+
 struct RayHit {
     Ref<Collider> collider;
     Vec3 point{0};
@@ -31,8 +33,9 @@ public:
     void IsolateLayer(int layer);
     void SetLayerHitByRays(int layer, bool hit);
 
-    /// The nearest collider along the ray, trigger or not, leaving out any that the ray starts inside.
-    std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length);
+    /// The nearest collider along the ray, leaving out any that the ray starts inside.
+    std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length,
+                                  RayTargets targets = RayTargets::SolidsAndTriggers);
 
     /// Advances by `Clock::kFixedStep` and reports the contacts.
     void Step();

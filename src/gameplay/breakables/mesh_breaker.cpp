@@ -11,32 +11,32 @@ constexpr float kReturnSeconds = 0.5f;
 
 }  // namespace
 
-void MeshBreaker::OnStart() {
-    if (!isInit) Init();
-}
-
 void MeshBreaker::Init() {
-    _parts.clear();
+    if (std::exchange(isInit, true)) return;
     const auto bodies = Object().GetAllInChildren<engine::RigidBody>();
-    for (engine::RigidBody* body : bodies | std::views::reverse)
-        _parts.push_back({body, body->Object().LocalPosition(), body->Object().LocalRotation()});
-    isInit = true;
+    for (engine::RigidBody* body : bodies | std::views::reverse) {
+        _rigidBodies.emplace_back(body);
+        _parts.emplace_back(body->Object());
+        _initialPositions.push_back(body->Object().LocalPosition());
+        _initialRotations.push_back(body->Object().LocalRotation());
+    }
 }
 
 void MeshBreaker::BreakIntoParts() {
     const engine::Vec3 center = Object().Position();
-    for (const Part& part : _parts) {
-        part.body->isKinematic = false;
-        part.body->AddExplosionImpulse(explosionForce, center, explosionRadius, upwardsModifier);
+    for (engine::RigidBody* body : _rigidBodies) {
+        body->isKinematic = false;
+        body->AddExplosionImpulse(explosionForce, center, explosionRadius, upwardsModifier);
     }
     onBreak.Emit();
 }
 
 void MeshBreaker::Reset() {
-    for (const Part& part : _parts) {
-        engine::tween::MoveLocal(part.body->Object(), part.initialPosition, kReturnSeconds);
-        engine::tween::RotateLocal(part.body->Object(), part.initialRotation, kReturnSeconds);
-        part.body->isKinematic = true;
-        part.body->velocity = part.body->angularVelocity = engine::Vec3{0};
+    for (std::size_t i = 0; i < _parts.size(); ++i) {
+        engine::tween::MoveLocal(*_parts[i], _initialPositions[i], kReturnSeconds);
+        engine::tween::RotateLocal(*_parts[i], _initialRotations[i], kReturnSeconds);
+        engine::RigidBody& body = *_rigidBodies[i];
+        body.isKinematic = true;
+        body.velocity = body.angularVelocity = engine::Vec3{0};
     }
 }

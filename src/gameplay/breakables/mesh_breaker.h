@@ -16,22 +16,19 @@ public:
     float upwardsModifier = 5;
     engine::Signal<> onBreak;
 
-    /// Records where the parts belong. It runs at the start, unless somebody needed it sooner.
+    /// Records where the parts belong, once: at the start, unless somebody needs it sooner.
     void Init();
     void BreakIntoParts();
     /// Stops the parts, and glides them back to their places.
     void Reset();
 
 protected:
-    void OnStart() override;
+    void OnStart() override { Init(); }
 
 private:
-    struct Part {
-        engine::Ref<engine::RigidBody> body;
-        engine::Vec3 initialPosition;
-        engine::Quat initialRotation;
-    };
-
-    /// The last rigid body first.
-    std::vector<Part> _parts;
+    // One entry in each for every part, the last one first.
+    std::vector<engine::Ref<engine::RigidBody>> _rigidBodies;
+    std::vector<engine::Ref<engine::SceneObject>> _parts;
+    std::vector<engine::Vec3> _initialPositions;
+    std::vector<engine::Quat> _initialRotations;
 };

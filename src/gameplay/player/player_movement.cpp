@@ -6,6 +6,8 @@
 
 #include "core/data/data_handler.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/clock.h"
 #include "gameplay/camera/follow_camera.h"
 #include "gameplay/run_events.h"
@@ -57,7 +59,7 @@ void PlayerMovement::OnUpdate() {
 
 void PlayerMovement::Steer() {
     const Vec3 position = Object().Position();
-    targetX = position.x + engine::Input::Get().MouseX() * sideSpeed * Clock::Get().FrameTime();
+    targetX = position.x + ClearStep(engine::Input::Get().MouseX() * sideSpeed * Clock::Get().FrameTime());
     const int levelsPlayed = KestrumStudio::Plugin::DataHandler::Instance().GetPlayerData().levelsPlayed;
     if (levelsPlayed <= kLastGuardedLevelsPlayed) targetX = std::clamp(targetX, -cornersValue, cornersValue);
     Object().SetPosition({targetX, position.y, position.z});
@@ -69,6 +71,15 @@ void PlayerMovement::Steer() {
     } else {
         followCamera->ChangeCameraToCenterPosition();
     }
+}
+
+float PlayerMovement::ClearStep(float step) const {
+    if (step == 0) return 0;
+    const engine::Bounds body = Object().Require<engine::Collider>().WorldBounds();
+    const float side = glm::sign(step);
+    const auto hit = engine::Physics::Get().Raycast(
+        body.Center(), engine::kRight * side, glm::abs(step) + body.Extents().x, engine::RayTargets::Solids);
+    return hit ? side * std::max(0.0f, hit->distance - body.Extents().x) : step;
 }
 
 void PlayerMovement::SetSpeed(float speed) {

@@ -53,6 +53,9 @@ protected:
 
 private:
     void Steer();
+    /// As much of a sideways step as fits before the next solid thing. Left to physics, a quick swipe would
+    /// bury the body in a rail and squeeze it out underneath.
+    float ClearStep(float step) const;
     /// While the settings panel is open, these two set what the run resumes with.
     void SetSpeed(float speed);
     void SetRunning(bool running);

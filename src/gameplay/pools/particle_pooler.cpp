@@ -5,8 +5,8 @@ void ParticlePooler::Init() {
         for (int i = 0; i < pool.poolSize; ++i) {
             engine::SceneObject& copy = Object().Instantiate(pool.prefab, pool.tag);
             copy.SetActive(true);
-            auto& effect = copy.Require<engine::ParticleSystem>();
-            _poolsDictionary.Add(pool.tag, {.tag = pool.tag, .particle = effect, .clip = pool.clip});
+            _pp = {.tag = pool.tag, .particle = copy.Require<engine::ParticleSystem>(), .clip = pool.clip};
+            _poolsDictionary.Add(pool.tag, _pp);
         }
     }
     isInit = true;

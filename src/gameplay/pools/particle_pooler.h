@@ -35,4 +35,6 @@ protected:
 
 private:
     PoolRings<ParticlePool> _poolsDictionary;
+    /// The entry made last.
+    ParticlePool _pp;
 };

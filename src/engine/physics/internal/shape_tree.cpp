@@ -86,11 +86,12 @@ void ShapeTree::FindTriggerOverlaps(std::vector<Overlap>& overlaps) {
     std::ranges::sort(overlaps, {}, &Overlap::serials);
 }
 
-std::optional<RayHit> ShapeTree::Raycast(Vec3 from, Vec3 to) {
+std::optional<RayHit> ShapeTree::Raycast(Vec3 from, Vec3 to, RayTargets targets) {
     std::optional<RayHit> nearest;
     const auto reach = btDbvtVolume::FromMM(ToBullet(glm::min(from, to)), ToBullet(glm::max(from, to)));
     ForEachNear(tree_, reach, [&](Shape& shape) {
         if ((rules_.hitByRays & LayerRules::Bit(shape.layer)) == 0) return;
+        if (targets == RayTargets::Solids && shape.collider.IsTrigger()) return;
         const std::optional<float> share = Cast(from, to, shape);
         if (!share) return;
         const float hitDistance = *share * distance(from, to);

@@ -29,7 +29,7 @@ public:
 
     /// The overlaps in which one side is a trigger and one has a body, ordered by their serials.
     void FindTriggerOverlaps(std::vector<Overlap>& overlaps);
-    std::optional<RayHit> Raycast(Vec3 from, Vec3 to);
+    std::optional<RayHit> Raycast(Vec3 from, Vec3 to, RayTargets targets);
 
 private:
     bool CanTrigger(const Shape& shape, const Shape& other) const;
