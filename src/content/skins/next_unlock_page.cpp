@@ -15,7 +15,7 @@ const Place kTitle = Center(0, 600, 800, 180);
 const Place kFirstButton = Center(0, -370, 600, 170);
 const Place kSecondButton = Center(0, -570, 440, 124);
 constexpr float kPrizeY = 150;
-const engine::Color kUnfilled = engine::Rgb(0x3d3f73);
+const engine::Color kUnfilled = engine::Rgb(0x55588f);
 
 void AddPrize(SceneObject& column, UI_Next_Unlock_Panel& panel) {
     engine::Image& dark = AddFlag(column, Center(0, kPrizeY, 690, 460));

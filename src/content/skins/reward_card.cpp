@@ -73,7 +73,7 @@ void BuildRewardCard(SceneObject& object) {
     AddBalance(column, card);
     AddDoubleButton(column, card);
     object.Add<RewardCardPresenter>().closeButton =
-        AddButton(column, "card.close", Center(0, -640, 440, 124), {.icon = "check", .caption = "Collect"})
+        AddButton(column, "card.close", Center(0, -640, 440, 124), {.icon = "cash", .caption = "Collect"})
             .button;
 }
 

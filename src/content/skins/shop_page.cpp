@@ -39,10 +39,10 @@ UIFreeItem& AddShelf(SceneObject& stall, std::size_t index, const FreeOffer& off
     const ItemSO& reward = offer.Reward();
 
     AddGoods(shelf, reward);
-    AddHeading(shelf, Right(250, 126, 430, 60), offer.item.Name, 46, engine::kWhite, OutlineOf(paint));
-    AddHeading(shelf, Right(250, 48, 430, 100), IsCash(reward) ? AmountOf(offer) : reward.ItemName,
+    AddHeading(shelf, Right(250, 130, 430, 60), offer.item.Name, 46, engine::kWhite, OutlineOf(paint));
+    AddHeading(shelf, Right(250, 54, 430, 100), IsCash(reward) ? AmountOf(offer) : reward.ItemName,
                IsCash(reward) ? 92 : 66, colors::kGold);
-    return AddFreeItem(shelf, engine::Format("shop.claim.{}", index + 1), Right(250, -82, 390, 124), "Claim",
+    return AddFreeItem(shelf, engine::Format("shop.claim.{}", index + 1), Right(250, -88, 390, 124), "Claim",
                        offer, notice);
 }
 

@@ -17,10 +17,10 @@ using engine::Vec2;
 
 constexpr int kColumns = 4;
 constexpr int kRows = 3;
-constexpr float kGap = 14;
-const Place kFlagPlace = Center(0, 44, 150, 100);
-const Place kNamePlace = Center(0, -34, 210, 40);
-const Place kTagPlace = Center(0, -76, 190, 44);
+constexpr float kGap = 10;
+const Place kFlagPlace = Center(0, 48, 132, 88);
+const Place kNamePlace = Center(0, -25, 206, 40);
+const Place kTagPlace = Center(0, -67, 184, 42);
 
 Place Cell(int index) {
     const Vec2 cell{index % kColumns, kRows - 1 - index / kColumns};
@@ -38,7 +38,7 @@ std::string SourceOf(const SkinSO& skin) {
 
 void AddPriceTag(SceneObject& tile, const SkinSO& skin, UISkinButton& button) {
     SceneObject& tag = AddPill(tile, kTagPlace, skin.IsPremium ? colors::kPurple : colors::kInk).Object();
-    AddIcon(tag, Left(16, 0, 54, 54), skin.IsPremium ? "crown" : "cash");
+    AddIcon(tag, Left(18, 0, 48, 48), skin.IsPremium ? "crown" : "cash");
     const Place text = Stretch(44, 0, 12, 0);
     button._priceLabel = tag;
     button._skinPriceText = AddBody(tag, text, "", 34, colors::kGold);
@@ -59,8 +59,8 @@ UISkinLockedPanel& AddLock(SceneObject& tile) {
     auto& lock = cover.Add<UISkinLockedPanel>();
     lock._lockedSkinImage = AddFlag(cover, kFlagPlace);
     lock._lockedSkinImage->color = engine::Rgb(0x8f93b8);
-    AddIcon(cover, Center(0, 4, 84, 84), "lock");
-    lock._missionsLeftText = AddBody(cover, Center(0, -66, 208, 44), "", 30, engine::kWhite);
+    AddIcon(cover, Center(0, 8, 80, 80), "lock");
+    lock._missionsLeftText = AddBody(cover, Center(0, -60, 200, 44), "", 30, engine::kWhite);
     return lock;
 }
 
@@ -71,6 +71,8 @@ void AddTile(SceneObject& grid, int index, const SkinSO& skin) {
     auto& button = tile.Add<UISkinButton>();
     button._skinImage = AddFlag(tile, kFlagPlace);
     button._skinNameText = AddBody(tile, kNamePlace, "", 32);
+    // Shows when neither tag lies over it.
+    AddBody(tile, kTagPlace, "Owned", 30, OutlineOf(Paint::Green));
     AddPriceTag(tile, skin, button);
     button._skinEquippedLabel = AddEquippedMark(tile);
     button._uISkinLockedPanel = AddLock(tile);

@@ -28,7 +28,7 @@ const Place kSheet{
 const Place kAction = Center(0, 30, 400, 136);
 
 UISkinTypeTab& AddTab(SceneObject& column) {
-    const ButtonParts parts = AddButton(column, "skins.tab.1", Center(-375, -28, 250, 116),
+    const ButtonParts parts = AddButton(column, "skins.tab.1", Center(-345, -28, 230, 116),
                                         {.paint = Paint::Blue, .caption = "Flags"});
     auto& tab = parts.object.Add<UISkinTypeTab>();
     tab._skinSelectionTabType = SkinType::Flags;
@@ -82,7 +82,7 @@ UISkinsSelection& AddFlagsPage(SceneObject& column, UISkinTypeTab& tab) {
     object.Add<ButtonPressSound>()._audioClip = engine::AudioClip("toggle");
 
     AddDisplay(object, page);
-    AddSkinGrid(AddRect(AddPanel(object, "Sheet", kSheet), "Grid", Stretch(28, 26, 28, 40)));
+    AddSkinGrid(AddRect(AddPanel(object, "Sheet", kSheet), "Grid", Stretch(28, 24, 28, 38)));
     AddActions(object, page);
     return page;
 }
@@ -110,7 +110,7 @@ UISkinsPanel& AddSkinsPanel(const SkinScreensHost& host) {
     UISkinsSelection& page = AddFlagsPage(column, AddTab(column));
     const FreeOffer& offer = Catalogue::Get().rewards.skinsPanel;
     panel._uIFreeCoinsItem =
-        AddFreeItem(column, "skins.claim", Center(385, 14, 260, 108), AmountOf(offer), offer, host.notice);
+        AddFreeItem(column, "skins.claim", Center(376, 20, 260, 108), AmountOf(offer), offer, host.notice);
     panel._closeButton = AddCloseButton(column, "skins.close", true, kPageClosePlace).button;
 
     page._uILockedNotification = AddLockedToast(object);

@@ -20,7 +20,7 @@ constexpr float kFrameShare = 0.075f;
 constexpr int kHour = 3600;
 
 UIAnimationsHandler& AddFreeTag(SceneObject& item) {
-    SceneObject& tag = AddPill(item, TopRight(58, 0, 124, 50), colors::kRed).Object();
+    SceneObject& tag = AddPill(item, TopRight(52, -2, 116, 48), colors::kRed).Object();
     tag.SetLocalRotation(engine::FromEuler({0, 0, -8}));
     AddHeading(tag, Stretch(8, 0, 8, 0), "FREE", 32, engine::kWhite, OutlineOf(Paint::Red));
     auto& beat = tag.Add<UIHeartBeatSizeAnimation>();
