@@ -60,6 +60,7 @@ UIShopPanel& AddShop(const SkinScreensHost& host) {
     auto& shop = page.Add<UIShopPanel>();
     AddBackdrop(page, Paint::Orange);
     SceneObject& column = AddColumn(page);
+    AddRays(column, Center(0, 0, 2800, 2800), {1, 1, 1, 0.7f});
     shop._closeButton = AddCloseButton(column, "shop.close", true, kPageClosePlace).button;
 
     SceneObject& stall = AddPanel(column, "Stall", Center(0, -125, 980, 1370));

@@ -18,9 +18,15 @@ using engine::Vec2;
 constexpr int kColumns = 4;
 constexpr int kRows = 3;
 constexpr float kGap = 10;
-const Place kFlagPlace = Center(0, 48, 132, 88);
-const Place kNamePlace = Center(0, -25, 206, 40);
-const Place kTagPlace = Center(0, -67, 184, 42);
+
+/// Pinned at a share of the tile's height, so that a taller tile spreads its content.
+Place Row(float share, float y, float width, float height) {
+    return {{0.5f, share}, {0.5f, share}, {0, y}, {width, height}};
+}
+
+const Place kFlagPlace = Row(0.66f, 12, 132, 88);
+const Place kNamePlace = Row(0.42f, -7, 206, 40);
+const Place kTagPlace = Row(0.24f, -9, 184, 42);
 
 Place Cell(int index) {
     const Vec2 cell{index % kColumns, kRows - 1 - index / kColumns};
@@ -59,8 +65,8 @@ UISkinLockedPanel& AddLock(SceneObject& tile) {
     auto& lock = cover.Add<UISkinLockedPanel>();
     lock._lockedSkinImage = AddFlag(cover, kFlagPlace);
     lock._lockedSkinImage->color = engine::Rgb(0x8f93b8);
-    AddIcon(cover, Center(0, 8, 80, 80), "lock");
-    lock._missionsLeftText = AddBody(cover, Center(0, -60, 200, 44), "", 30, engine::kWhite);
+    AddIcon(cover, Row(0.66f, -28, 80, 80), "lock");
+    lock._missionsLeftText = AddBody(cover, Row(0.28f, -11, 192, 44), "", 30, engine::kWhite);
     return lock;
 }
 

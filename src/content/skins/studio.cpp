@@ -20,16 +20,20 @@ constexpr float kFieldOfView = 30;
 
 constexpr int kRays = 14;
 constexpr float kRayLength = 3.4f;
+constexpr float kHaloRadius = 2;
 
-/// Wedges that face the camera and fade outward.
+/// Long wedges over a halo, which sets off the model's dark sides. Both face the camera and fade outward.
 engine::MeshRef Sunburst() {
     engine::Shape shape;
-    const auto rim = [&](float ray) {
+    const auto rim = [&](float ray, float length) {
         const Vec3 direction = engine::FromEuler({0, 0, 360 * ray / kRays}) * engine::kUp;
-        return shape.AddVertex({.position = direction * kRayLength, .color = {1, 1, 1, 0}});
+        return shape.AddVertex({.position = direction * length, .color = {1, 1, 1, 0}});
     };
     const auto hub = shape.AddVertex({});
-    for (float ray = 0; ray < kRays; ++ray) shape.AddTriangle(hub, rim(ray + 0.5f), rim(ray));
+    for (float ray = 0; ray < kRays; ++ray) {
+        shape.AddTriangle(hub, rim(ray + 0.5f, kRayLength), rim(ray, kRayLength));
+        shape.AddTriangle(hub, rim(ray + 1, kHaloRadius), rim(ray, kHaloRadius));
+    }
     return shape.Finish();
 }
 
@@ -38,7 +42,7 @@ void AddSunburst(SceneObject& holder) {
     SceneObject& rays = holder.AddChild("Sunburst", {0, 0.1f, 1.6f});
     rays.layer = layers::kPreviews;
     const auto haze =
-        std::make_shared<engine::Material>(engine::Material{.color = {1, 1, 1, 0.4f}, .lit = false});
+        std::make_shared<engine::Material>(engine::Material{.color = {1, 1, 1, 0.5f}, .lit = false});
     rays.Add<engine::MeshRenderer>(mesh, haze).motion.spin = {0, 0, -8};
 }
 
@@ -51,7 +55,7 @@ SceneObject& AddCamera(SceneObject& studio) {
     camera.fieldOfView = kFieldOfView;
     camera.nearDistance = 1;
     camera.layers = 1u << layers::kPreviews;
-    camera.skyTop = engine::Rgb(0x4b2fc9);
+    camera.skyTop = engine::Rgb(0x5540dc);
     camera.skyBottom = engine::Rgb(0x8fd0ff);
     object.SetActive(false);
     return object;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/base/ambient.h"
@@ -19,6 +20,8 @@ public:
 
     /// The local date and time, as seconds since the local midnight that began 1970.
     virtual double LocalTime() const { return 0; }
+    /// Of the regional number format.
+    virtual std::string DecimalSeparator() const { return "."; }
     virtual void KeepScreenAwake() {}
     /// Amplitude and frequency run from 0 to 1.
     virtual void Vibrate(float /*amplitude*/, float /*frequency*/, float /*seconds*/) {}

@@ -1,8 +1,10 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <langinfo.h>
 
 #include <chrono>
+#include <clocale>
 #include <ctime>
 
 #include "engine/base/log.h"
@@ -25,6 +27,8 @@ Window::Window(const std::string& title, Vec2 size)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_EnableScreenSaver();
+    // Dates follow the region. Numbers do not, or libraries would misread the ones in files.
+    std::setlocale(LC_TIME, "");
     Measure();
 }
 
@@ -116,6 +120,14 @@ double Window::LocalTime() const {
     return now.count() + local.tm_gmtoff;
 }
 
+std::string Window::DecimalSeparator() const {
+    const locale_t region = newlocale(LC_NUMERIC_MASK, "", nullptr);
+    if (!region) return Device::DecimalSeparator();
+    std::string separator = nl_langinfo_l(RADIXCHAR, region);
+    freelocale(region);
+    return separator;
+}
+
 void Window::KeepScreenAwake() {
     SDL_DisableScreenSaver();
 }
@@ -129,7 +141,8 @@ void Window::OpenWebAddress(std::string_view url) {
 }
 
 std::string UserDataFolder(const std::string& programName) {
-    const std::unique_ptr<char, void (*)(void*)> path{SDL_GetPrefPath(nullptr, programName.c_str()), SDL_free};
+    const std::unique_ptr<char, void (*)(void*)> path{SDL_GetPrefPath(nullptr, programName.c_str()),
+                                                      SDL_free};
     std::string folder = path ? path.get() : "";
     if (folder.ends_with('/')) folder.pop_back();
     return folder;

@@ -22,10 +22,12 @@ public:
     bool PumpEvents();
     /// Shows what was drawn; where there is vertical sync, this waits for it.
     void Present();
-    /// How many frames a second its display shows; 60 when that cannot be known, or there is no vertical sync.
+    /// How many frames a second its display shows; 60 when that cannot be known, or there is no vertical
+    /// sync.
     int RefreshRate() const;
 
     double LocalTime() const override;
+    std::string DecimalSeparator() const override;
     void KeepScreenAwake() override;
     void Vibrate(float amplitude, float frequency, float seconds) override;
 

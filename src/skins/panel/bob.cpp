@@ -10,19 +10,19 @@ constexpr float kSeconds = 0.25f;
 }  // namespace
 
 void Bob::Bind(engine::SceneObject& element) {
-    element_ = element;
-    restPosition_ = element.LocalPosition();
+    _labelRectTransform = element;
+    _labelInitialPosition = element.LocalPosition();
 }
 
 void Bob::Start() {
     _isAnimationPlaying = true;
-    engine::tween::MoveLocal(*element_, restPosition_ + engine::kUp * kRise, kSeconds)
+    engine::tween::MoveLocal(*_labelRectTransform, _labelInitialPosition + engine::kUp * kRise, kSeconds)
         .SetEase(engine::Ease::Linear)
         .SetLoops(engine::kForever, engine::LoopType::Yoyo);
 }
 
 void Bob::Stop() {
     if (!std::exchange(_isAnimationPlaying, false)) return;
-    engine::tween::Kill(*element_);
-    element_->SetLocalPosition(restPosition_);
+    engine::tween::Kill(*_labelRectTransform);
+    _labelRectTransform->SetLocalPosition(_labelInitialPosition);
 }

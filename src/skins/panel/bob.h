@@ -13,10 +13,10 @@ public:
     void Stop();
 
     bool IsPlaying() const { return _isAnimationPlaying; }
-    engine::Vec2 RestPosition() const { return restPosition_; }
+    engine::Vec2 RestPosition() const { return _labelInitialPosition; }
 
 private:
-    engine::Ref<engine::SceneObject> element_;
-    engine::Vec3 restPosition_{0};
+    engine::Ref<engine::SceneObject> _labelRectTransform;
+    engine::Vec3 _labelInitialPosition{0};
     bool _isAnimationPlaying = false;
 };

@@ -5,23 +5,14 @@
 #include "core/data/data_handler.h"
 #include "core/events/event_manager.h"
 #include "core/runtime_data.h"
-#include "engine/tween/pose_tweens.h"
 #include "screens/kit/button_press_sound.h"
 #include "skins/panel/ui_skin_type_tab.h"
 #include "skins/preview/preview.h"
 #include "skins/selection/action_buttons.h"
-#include "skins/selection/locked_notices.h"
 #include "skins/selection/ui_skin_button.h"
 
 using KestrumStudio::Plugin::DataHandler;
 using KestrumStudio::Plugin::RuntimeData;
-
-namespace {
-
-constexpr float kBuyBobScale = 1.1f;
-constexpr float kBuyBobSeconds = 0.25f;
-
-}  // namespace
 
 void UISkinsSelection::Initialize(SkinsTypeDB& skinsTypeDB, engine::SceneObject& skinsPreviewHolder,
                                   const engine::Sprite& skinPurchaseBgSprite,
@@ -96,79 +87,4 @@ bool UISkinsSelection::SkinUnlocked(const UISkinButton& button) const {
 
 bool UISkinsSelection::IsForSale(const UISkinButton& button) const {
     return SkinUnlocked(button) && !button.SkinPurchased() && !button.SkinSO().IsPremium;
-}
-
-void UISkinsSelection::Show() {
-    _isViewVisible = true;
-    _canvasGroup->SetShown(true);
-    _currentSkinPreview = ShowPreview(_lastPressedUISkinButton->SkinSO().SkinIdSO);
-    if (IsForSale(*_lastPressedUISkinButton)) SetBuyButtonBobbing(true);
-}
-
-void UISkinsSelection::Hide() {
-    _isViewVisible = false;
-    _canvasGroup->SetShown(false);
-    if (_currentSkinPreview) {
-        _currentSkinPreview->Object().SetActive(false);
-        _currentSkinPreview->StopTweening();
-    }
-    SetBuyButtonBobbing(false);
-    DataHandler::Instance().SaveSkinsData();
-}
-
-void UISkinsSelection::OnSkinsListButtonPressed(UISkinButton& button) {
-    if (!button.IsSkinUnlocked() && !button.SkinPurchased()) {
-        return _uILockedNotification->Show(button.SkinSO(), button.TotalCompletedLevelsCount());
-    }
-    if (&button == _lastPressedUISkinButton) return;
-
-    button.ChangeBgImageToSelectImage();
-    _lastPressedUISkinButton->ChangeBgSpriteToDefaultSprite();
-    ConfiguureSelectedSkinUI(button);
-    _buttonPressSound->PlayButtonPressSound();
-    _currentSkinPreview = ShowPreview(button.SkinSO().SkinIdSO);
-}
-
-void UISkinsSelection::ConfiguureSelectedSkinUI(UISkinButton& button) {
-    _currentlyPressedUISkinButton = _lastPressedUISkinButton = button;
-    if (SkinUnlocked(button)) _skinNameText->text = button.SkinSO().SkinName;
-
-    _equipButton->CanvasGroup().SetShown(button.SkinPurchased() && !button.SkinSelected());
-    _equippedLabel->SetShown(button.SkinPurchased() && button.SkinSelected());
-    const bool forSale = IsForSale(button);
-    _buyButton->CanvasGroup().SetShown(forSale);
-    SetBuyButtonBobbing(forSale);
-    if (forSale) _buyButton->ShowPrice(button.SkinSO().SkinPrice);
-}
-
-Preview* UISkinsSelection::ShowPreview(const IDSO* idSO) {
-    Preview* shown = nullptr;
-    for (const auto& preview : _skinPreviews) {
-        const bool matches = preview->IDSO() == idSO;
-        preview->Object().SetActive(matches);
-        // Also for the one that shows, whose earlier spin would otherwise run on beneath the new one.
-        preview->StopTweening();
-        if (!matches) continue;
-        shown = preview;
-        preview->StartTweening();
-    }
-    return shown;
-}
-
-void UISkinsSelection::SetBuyButtonBobbing(bool bobbing) {
-    engine::SceneObject& button = _buyButton->RectTransform();
-    engine::tween::Kill(button);
-    button.SetLocalScale({1, 1, 0});
-    if (!bobbing || !_isViewVisible) return;
-    engine::tween::Scale(button, kBuyBobScale, kBuyBobSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(engine::kForever, engine::LoopType::Yoyo);
-}
-
-void UISkinsSelection::OnWeaponSwipeButtonPressed() {
-    if (_currentSkinPreview) _currentSkinPreview->OnSwipeStarted(_canvasGroup);
-}
-
-void UISkinsSelection::OnWeaponSwipeButtonReleased() {
-    if (_currentSkinPreview) _currentSkinPreview->OnSwipeEnded(_canvasGroup);
 }

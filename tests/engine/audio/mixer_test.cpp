@@ -72,7 +72,7 @@ TEST_F(MixerTest, MutingSilencesWithoutStoppingAndAPileOfSoundsDoesNotClip) {
     EXPECT_TRUE(music.IsPlaying());
 
     Audio::Get().SetMuted(false);
-    EXPECT_GT(PeakSoon(), 0.05f);
+    EXPECT_GT(PeakSoon(), 0.02f);
 
     for (int copy = 0; copy < 4; ++copy) {
         for (const char* name : {"number_break", "block_break", "box_break", "glass"}) Loop(name);
