@@ -1,7 +1,9 @@
 #include "content/run/camera_rig.h"
 
 #include "content/models/effects.h"
+#include "engine/scene/clock.h"
 #include "gameplay/layers.h"
+#include "gameplay/player/number_behaviour.h"
 #include "gameplay/player/player_movement.h"
 
 namespace content {
@@ -9,18 +11,35 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kFieldOfView = 48;
-constexpr float kCornerShift = 0.28f;
+/// Degrees. The picture holds a runner at the edge of the track, so it widens as the number does.
+constexpr float kTightestView = 40;
+constexpr float kWidestView = 51;
+constexpr float kViewPerHalfWidth = 24;
+constexpr float kZoomSpeed = 1.5f;
+constexpr float kCornerShift = 0.36f;
+
+class Zoom : public engine::Component {
+public:
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<NumberBehaviour> runner;
+
+protected:
+    void OnLateUpdate() override {
+        const float wanted = std::min(kTightestView + kViewPerHalfWidth * runner->HalfWidth(), kWidestView);
+        const float share = engine::Clamp01(kZoomSpeed * engine::Clock::Get().SmoothedFrameTime());
+        camera->fieldOfView = engine::mix(camera->fieldOfView, wanted, share);
+    }
+};
 
 void SetPresets(FollowCamera& follow) {
     follow.smoothSpeed = 10;
 
-    follow._playerAtLevelStartPosition = {0, 0.85f, -2.8f};
-    follow._playerAtLevelStartRotation = {13.5f, 0, 0};
+    follow._playerAtLevelStartPosition = {0, 0.8f, -2.9f};
+    follow._playerAtLevelStartRotation = {12.5f, 0, 0};
     follow._playerAtLevelStartCameraChangeSpeed = 3;
 
-    const Vec3 position{0, 2.65f, -3.25f};
-    const Vec3 degrees{23.5f, 0, 0};
+    const Vec3 position{0, 2.45f, -3.35f};
+    const Vec3 degrees{21.5f, 0, 0};
     follow._playerInCenterCameraPosition = position;
     follow._playerOnLeftCornerCameraPosition = position - engine::kRight * kCornerShift;
     follow._playerOnRightCornerCameraPosition = position + engine::kRight * kCornerShift;
@@ -48,10 +67,17 @@ CameraRig AddCameraRig(engine::SceneObject& scene) {
 
     engine::SceneObject& lens = mount.AddChild("Lens");
     auto& camera = lens.Add<engine::Camera>();
-    camera.fieldOfView = kFieldOfView;
+    camera.fieldOfView = kTightestView;
     camera.layers = ~(1u << layers::kPreviews);
     follow._speedParticles = AddSpeedLines(lens.AddChild("Speed Lines"));
     return {follow, camera, lens.Add<engine::CameraShake>()};
+}
+
+void AimAt(const CameraRig& rig, NumberBehaviour& runner) {
+    rig.follow.target = runner.Object().Parent();
+    auto& zoom = rig.camera.Object().Add<Zoom>();
+    zoom.camera = rig.camera;
+    zoom.runner = runner;
 }
 
 }  // namespace content

@@ -3,10 +3,11 @@
 #include "engine/render/camera.h"
 #include "gameplay/camera/follow_camera.h"
 
+class NumberBehaviour;
+
 namespace content {
 
 struct CameraRig {
-    /// Its target is the caller's to set.
     FollowCamera& follow;
     engine::Camera& camera;
     engine::CameraShake& shake;
@@ -14,5 +15,7 @@ struct CameraRig {
 
 /// The run's camera, with its shake and its speed lines, looking at the start.
 CameraRig AddCameraRig(engine::SceneObject& scene);
+/// Has the rig follow the runner, as tightly framed as the width of its number allows.
+void AimAt(const CameraRig& rig, NumberBehaviour& runner);
 
 }  // namespace content

@@ -117,7 +117,6 @@ void AddEffects(NumberBehaviour& number) {
 NumberBehaviour& AddRunner(SceneObject& scene, const CameraRig& rig, std::vector<const SkinSO*> skins) {
     SceneObject& body = AddSwitchedOff(scene, "Player", kRunnerStart);
     BuildBody(body, rig);
-    rig.follow.target = body;
 
     auto& number = body.AddChild("Number").Add<NumberBehaviour>();
     number.raycastOffset = kProbeOffset;
@@ -127,6 +126,7 @@ NumberBehaviour& AddRunner(SceneObject& scene, const CameraRig& rig, std::vector
     AddDigitPools(number.Object(), std::move(skins));
     AddIcons(number);
     AddEffects(number);
+    AimAt(rig, number);
     return number;
 }
 
