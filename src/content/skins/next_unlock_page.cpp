@@ -28,7 +28,7 @@ void AddPrize(SceneObject& column, UI_Next_Unlock_Panel& panel) {
 
 SceneObject& AddProgress(SceneObject& column, UI_Next_Unlock_Panel& panel) {
     SceneObject& state = AddRect(column, "Locked");
-    AddRibbon(state, kTitle, "Next Skin", Paint::Blue);
+    AddRibbon(state, kTitle, "NEXT SKIN", Paint::Blue);
     AddIcon(state, Center(335, kPrizeY - 215, 190, 190), "lock");
     SceneObject& plate = AddPill(state, Center(0, -320, 520, 200)).Object();
     panel._nextUnlockText = AddHeading(plate, Center(-65, 0, 250, 190), "0", 150, colors::kGold);
@@ -40,26 +40,26 @@ SceneObject& AddProgress(SceneObject& column, UI_Next_Unlock_Panel& panel) {
 
 SceneObject& AddOffer(SceneObject& column, UI_Next_Unlock_Panel& panel) {
     SceneObject& state = AddRect(column, "Offered");
-    AddRibbon(state, kTitle, "New Skin!", Paint::Orange);
+    AddRibbon(state, kTitle, "NEW SKIN!", Paint::Orange);
     AddSparkles(state, Center(0, kPrizeY, 860, 620));
     panel._claimButton = AddButton(state, "unlock.claim", kFirstButton,
-                                   {.paint = Paint::Orange, .icon = "video", .caption = "Claim it"})
+                                   {.paint = Paint::Orange, .icon = "video", .caption = "CLAIM"})
                              .button;
     panel._skipButton =
-        AddButton(state, "unlock.skip", kSecondButton, {.paint = Paint::Grey, .caption = "No thanks"}).button;
+        AddButton(state, "unlock.skip", kSecondButton, {.paint = Paint::Grey, .caption = "NO THANKS"}).button;
     state.SetActive(false);
     return state;
 }
 
 SceneObject& AddClaimed(SceneObject& column, UI_Next_Unlock_Panel& panel) {
     SceneObject& state = AddRect(column, "Claimed");
-    AddRibbon(state, kTitle, "It's Yours!", Paint::Green);
+    AddRibbon(state, kTitle, "IT'S YOURS!", Paint::Green);
     AddSparkles(state, Center(0, kPrizeY, 860, 620));
     AddIcon(state, Center(335, kPrizeY - 215, 190, 190), "check");
     panel._equipButton =
-        AddButton(state, "unlock.equip", kFirstButton, {.icon = "skins", .caption = "Equip"}).button;
+        AddButton(state, "unlock.equip", kFirstButton, {.icon = "skins", .caption = "EQUIP"}).button;
     panel._continueButton = AddButton(state, "unlock.continue", kSecondButton,
-                                      {.paint = Paint::Blue, .icon = "play", .caption = "Continue"})
+                                      {.paint = Paint::Blue, .icon = "play", .caption = "CONTINUE"})
                                 .button;
     AddConfettiBurst(state, Center(0, kPrizeY, 500, 100)).playOnEnable = true;
     state.SetActive(false);

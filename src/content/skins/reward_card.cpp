@@ -51,7 +51,7 @@ void AddDoubleButton(SceneObject& column, Card& card) {
     const ButtonParts parts =
         AddButton(column, "card.double", Center(0, -440, 560, 150), {.paint = Paint::Orange});
     AddIcon(parts.face, Left(76, 7, 98, 98), "video");
-    AddHeading(parts.face, Center(-35, 7, 220, 100), "Double", 60, engine::kWhite, OutlineOf(Paint::Orange));
+    AddHeading(parts.face, Center(-35, 7, 220, 100), "DOUBLE", 60, engine::kWhite, OutlineOf(Paint::Orange));
     card._doubleRewardButtonAmountText =
         AddHeading(parts.face, Right(112, 7, 170, 100), "", 60, colors::kGold);
     card._uIDoubleRewardButton = parts.button;
@@ -73,7 +73,7 @@ void BuildRewardCard(SceneObject& object) {
     AddBalance(column, card);
     AddDoubleButton(column, card);
     object.Add<RewardCardPresenter>().closeButton =
-        AddButton(column, "card.close", Center(0, -640, 440, 124), {.icon = "cash", .caption = "Collect"})
+        AddButton(column, "card.close", Center(0, -640, 440, 124), {.icon = "cash", .caption = "COLLECT"})
             .button;
 }
 

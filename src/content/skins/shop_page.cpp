@@ -42,7 +42,7 @@ UIFreeItem& AddShelf(SceneObject& stall, std::size_t index, const FreeOffer& off
     AddHeading(shelf, Right(250, 130, 430, 60), offer.item.Name, 46, engine::kWhite, OutlineOf(paint));
     AddHeading(shelf, Right(250, 54, 430, 100), IsCash(reward) ? AmountOf(offer) : reward.ItemName,
                IsCash(reward) ? 92 : 66, colors::kGold);
-    return AddFreeItem(shelf, engine::Format("shop.claim.{}", index + 1), Right(250, -88, 390, 124), "Claim",
+    return AddFreeItem(shelf, engine::Format("shop.claim.{}", index + 1), Right(250, -88, 390, 124), "CLAIM",
                        offer, notice);
 }
 
@@ -65,7 +65,7 @@ UIShopPanel& AddShop(const SkinScreensHost& host) {
 
     SceneObject& stall = AddPanel(column, "Stall", Center(0, -125, 980, 1370));
     AddImage(stall, Top(0, 30, 1060, 250), engine::Sprite("ui/awning"));
-    AddRibbon(stall, Top(0, -45, 520, 160), "Shop", Paint::Blue);
+    AddRibbon(stall, Top(0, -45, 520, 160), "SHOP", Paint::Blue);
     for (const FreeOffer& offer : Catalogue::Get().rewards.shop) {
         UIFreeItem& item = AddShelf(stall, shop._uIFreeItems.size(), offer, host.notice);
         PresentCards(item, page);

@@ -28,7 +28,7 @@ UINotEnoughCurrencyDialog& AddNotEnoughCashDialog(SceneObject& page, AdNotAvaila
     SceneObject& object = AddRect(page, "NotEnoughCash");
     auto& dialog = object.Add<UINotEnoughCurrencyDialog>();
     AddDimmer(object);
-    SceneObject& panel = AddDialog(object, "Dialog", Center(0, 0, 880, 900), "Need Cash?", Paint::Red);
+    SceneObject& panel = AddDialog(object, "Dialog", Center(0, 0, 880, 900), "NEED CASH?", Paint::Red);
     dialog._closeButton = AddCloseButton(panel, "short.close").button;
     AddBody(panel, Top(0, 175, 760, 130), "You can't afford this skin yet.\nWatch a video to top up!");
 
@@ -38,7 +38,7 @@ UINotEnoughCurrencyDialog& AddNotEnoughCashDialog(SceneObject& page, AdNotAvaila
     AddHeading(well, Right(190, 0, 320, 150), AmountOf(offer), 124, colors::kGold);
 
     dialog._uIFreeCoinsItem =
-        AddFreeItem(panel, "short.claim", Bottom(0, 140, 480, 150), "Claim", offer, notice);
+        AddFreeItem(panel, "short.claim", Bottom(0, 140, 480, 150), "CLAIM", offer, notice);
     // Cash is not for sale, so the one way to get some is the video.
     dialog._purchaseButton = dialog._uIFreeCoinsItem->_claimButton;
     object.SetActive(false);

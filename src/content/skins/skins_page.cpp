@@ -56,11 +56,11 @@ engine::CanvasGroup& AddPlate(SceneObject& object, const std::string& icon, cons
 
 void AddActions(SceneObject& object, UISkinsSelection& page) {
     // Lies beneath the other three, and shows when none of them does.
-    AddPlate(object, "crown", "Premium").alpha = 1;
-    page._equippedLabel = AddPlate(object, "check", "Equipped");
+    AddPlate(object, "crown", "PREMIUM").alpha = 1;
+    page._equippedLabel = AddPlate(object, "check", "EQUIPPED");
 
     const ButtonParts equip = AddButton(object, "skins.equip", kAction,
-                                        {.paint = Paint::Blue, .icon = "skins", .caption = "Equip"});
+                                        {.paint = Paint::Blue, .icon = "skins", .caption = "EQUIP"});
     equip.object.Add<engine::CanvasGroup>();
     page._equipButton = equip.object.Add<UISelectButton>();
 

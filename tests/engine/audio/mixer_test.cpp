@@ -94,7 +94,7 @@ TEST_F(MixerTest, TheMusicComesRoundWithoutAGapOrAClick) {
     const std::span<const float> music(std::ranges::find_if(all, [](float sample) { return sample != 0; }),
                                        all.end());
     EXPECT_TRUE(std::ranges::equal(music.first(kRate / 2), music.subspan(kLength, kRate / 2)));
-    EXPECT_LT(SharpestBend(music.subspan(kLength - 4, 8)), 0.01f);
+    EXPECT_LT(SharpestBend(music.subspan(kLength - 4, 8)), 0.002f);
 }
 
 TEST_F(MixerTest, AMissingOrBrokenSoundIsReportedAndPlaysNothing) {
