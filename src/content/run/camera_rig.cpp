@@ -12,9 +12,9 @@ namespace {
 using engine::Vec3;
 
 /// Degrees. The picture holds a runner at the edge of the track, so it widens as the number does.
-constexpr float kTightestView = 40;
-constexpr float kWidestView = 51;
-constexpr float kViewPerHalfWidth = 24;
+constexpr float kTightestView = 41;
+constexpr float kWidestView = 52;
+constexpr float kViewPerHalfWidth = 28;
 constexpr float kZoomSpeed = 1.5f;
 constexpr float kCornerShift = 0.36f;
 
