@@ -56,6 +56,8 @@ void AddPitch(SceneObject& column, FullScreenAdCard& card, const AdProduct& prod
     const engine::Color outline = OutlineOf(product.paint);
     AddHeading(column, Center(0, -280, 960, 180), product.name, 150, engine::kWhite, outline);
     AddHeading(column, Center(0, -415, 960, 80), product.slogan, 60, engine::kWhite, outline);
+    for (int star = -2; star <= 2; ++star)
+        AddIcon(column, Center(110.0f * star, -540, 96, 96), "star_filled");
 }
 
 void AddRewardMeter(SceneObject& column, FullScreenAdCard& card) {
