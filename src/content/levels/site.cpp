@@ -40,8 +40,4 @@ void AddCurtain(SceneObject& object) {
     AddTrigger(object, kCurtainSize);
 }
 
-engine::AudioSource& AddSound(SceneObject& object, std::string clip) {
-    return object.Add<engine::AudioSource>(engine::AudioClip(std::move(clip)));
-}
-
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/levels/level_plan.h"
 #include "content/models/palette.h"
+#include "content/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -24,7 +25,5 @@ struct Site {
 engine::BoxCollider& AddTrigger(engine::SceneObject& object, engine::Vec3 size);
 /// A trigger that the runner can neither steer round nor jump.
 void AddCurtain(engine::SceneObject& object);
-
-engine::AudioSource& AddSound(engine::SceneObject& object, std::string clip);
 
 }  // namespace content

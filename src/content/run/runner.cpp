@@ -4,6 +4,7 @@
 #include "content/models/effects.h"
 #include "content/models/pickups.h"
 #include "content/run/change_label.h"
+#include "content/sound.h"
 #include "gameplay/layers.h"
 #include "gameplay/player/player_jump.h"
 #include "gameplay/player/player_movement.h"
@@ -31,10 +32,6 @@ const Vec3 kProbeOffset{0, 0.06f, 0};
 
 /// The length of the longest 64-bit number.
 constexpr int kCopiesOfEachDigit = 19;
-
-engine::AudioSource& AddSound(SceneObject& object, const char* name) {
-    return object.Add<engine::AudioSource>(engine::AudioClip(name));
-}
 
 SceneObject& AddSwitchedOff(SceneObject& parent, const char* name, Vec3 position = Vec3{0}) {
     SceneObject& child = parent.AddChild(name, position);

@@ -13,7 +13,7 @@ using KestrumStudio::Plugin::DataHandler;
 void AddCashDisplay(engine::SceneObject& canvas) {
     engine::SceneObject& column = AddColumn(canvas);
     const Readout counter = AddCounter(column, "Cash", TopLeft(190, 75, 310, 84), "cash");
-    AddCue(counter.object, "coins");
+    AddSound(counter.object, "coins");
     auto& display = counter.object.Add<CoinUI>();
     display.currencyText = counter.label;
     display._currencyImage = counter.image;

@@ -29,10 +29,11 @@ private:
 };
 
 void AddProgress(SceneObject& column, const RunParts& run) {
-    SceneObject& object = AddRect(column, "Progress", Top(105, 104, 440, 50));
-    engine::Image& fill = AddProgressBar(object, Center(0, 0, 440, 50));
-    AddIcon(object, Right(-4, 14, 88, 88), "finish_flag");
-    engine::Label& level = AddHeading(object, Top(0, -34, 400, 60), "", 50);
+    const Place place = Top(0, 75, 350, 84);
+    engine::Image& fill = AddProgressBar(column, place);
+    SceneObject& object = AddRect(column, "Progress", place);
+    engine::Label& level = AddHeading(object, Stretch(50, 0, 50, 0), "", 46);
+    AddIcon(object, Right(-6, 12, 92, 92), "finish_flag");
 
     auto& bar = object.AddChild("Bar").Add<ProgressBar>();
     bar.player = run.movement.Object();

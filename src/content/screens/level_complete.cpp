@@ -33,7 +33,7 @@ SceneObject& AddCoinFountain(SceneObject& parent, const Place& place) {
     coins.gravity = 3200;
     coins.drag = 0;
     coins.size = {50, 80};
-    AddCue(coins.Object(), "coins").playOnStart = true;
+    AddSound(coins.Object(), "coins").playOnStart = true;
     return Armed(coins);
 }
 
@@ -62,7 +62,7 @@ MultiplierHandlerUI& AddRewardChoice(SceneObject& canvas, AdNotAvailablePanel& n
     View& view = AddView(canvas, "Reward");
     auto& choice = view.Object().Add<MultiplierHandlerUI>();
     choice._adNotAvailablePanel = notice;
-    AddCue(view.Object(), "popup");
+    AddSound(view.Object(), "popup");
     SceneObject& column = AddColumn(view.Object());
     choice.sliderHandleAnimator = AddRewardGauge(column, Center(0, -425, 0, 0), view);
 
@@ -91,7 +91,7 @@ MultiplierHandlerUI& AddLevelComplete(SceneObject& canvas, View& loadingView, Ad
     View& view = AddView(canvas, "Level complete");
     auto& panel = view.Object().Add<LevelCompletePanel>();
     panel.loadingView = loadingView;
-    AddCue(view.Object(), "win");
+    AddSound(view.Object(), "win");
     AddDimmer(view.Object());
     SceneObject& column = AddColumn(view.Object());
     panel.confettiVFX = Armed(AddConfettiBurst(column, Center(0, 100, 700, 100)));

@@ -47,7 +47,7 @@ void AddLostFace(SceneObject& dialog, LevelFailPanel& panel) {
 
 void AddReviveCountdown(SceneObject& canvas) {
     engine::CanvasGroup& overlay =
-        AddGroup(canvas, "Revive countdown", Visibility::Hidden, Center(0, 560, 600, 330));
+        AddGroup(AddColumn(canvas), "Revive countdown", Visibility::Hidden, Top(0, 305, 600, 330));
     auto& timer = overlay.Object().Add<UIPlayerReviveTimer>();
     timer._canvasGroup = overlay;
     AddTag(overlay.Object(), Top(0, 42, 400, 84), "GET READY!");
@@ -67,7 +67,7 @@ void AddLevelFail(SceneObject& canvas, View& loadingView, AdNotAvailablePanel& n
     panel._adNotAvailablePanel = notice;
     panel._countDownTimerClip = engine::AudioClip("tick");
     panel._countDownTimerEndClip = engine::AudioClip("tick_end");
-    AddCue(view.Object(), "fail");
+    AddSound(view.Object(), "fail");
     AddDimmer(view.Object());
 
     SceneObject& dialog =

@@ -42,7 +42,7 @@ void AddToast(SceneObject& column) {
     toast._rectTransform = AddPlate(root, Stretch()).Object();
     toast._notificationText = AddHeading(*toast._rectTransform, Stretch(40, 0, 40, 0), "", 46);
     toast._audioClip = engine::AudioClip("notice");
-    toast._audioSource = AddCue(root);
+    toast._audioSource = AddSound(root);
 }
 
 void AddRunCard(SceneObject& column) {
@@ -77,8 +77,8 @@ void AddNoVideoRunNotices(SceneObject& canvas) {
 void AddNoVideoDialog(SceneObject& scene, int canvasOrder) {
     SceneObject& dialog = AddCanvas(scene, "No video dialog", canvasOrder);
     dialog.Add<RewardedVideoNotAvailable>().rewardedVideoNotAvailable = dialog;
-    AddCue(dialog, "notice");
-    SceneObject& card = AddPanel(dialog, "Card", Center(0, 130, 680, 210));
+    AddSound(dialog, "notice");
+    SceneObject& card = AddPanel(dialog, "Card", Center(0, 200, 680, 210));
     AddNoVideoLines(card, 60);
     dialog.Add<DialogEntrance>().card = card;
 }

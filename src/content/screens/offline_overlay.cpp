@@ -13,7 +13,7 @@ UINoInternetPopup& AddPopup(SceneObject& overlay) {
     SceneObject& root = AddGroup(overlay, "No internet", Visibility::Hidden).Object();
     auto& popup = root.Add<UINoInternetPopup>();
     popup._panelShowSound = engine::AudioClip("notice");
-    AddCue(root);
+    AddSound(root);
 
     SceneObject& dialog = AddDialog(root, "Dialog", Center(0, 0, 820, 860), "NO INTERNET", Paint::Red);
     SceneObject& disc = AddPill(dialog, Top(0, 270, 300, 300), colors::kMist).Object();

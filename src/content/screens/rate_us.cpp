@@ -49,7 +49,7 @@ void AddRateUs(SceneObject& canvas) {
     popup.storePageAddress = Settings::Get().storePage;
     popup._panelShowSound = engine::AudioClip("popup");
     popup._panelButtonSound = engine::AudioClip("click");
-    AddCue(root);
+    AddSound(root);
     AddDimmer(root);
 
     popup._popup = AddGroup(root, "Popup", Visibility::Hidden);

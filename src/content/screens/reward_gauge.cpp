@@ -54,9 +54,11 @@ void AddZone(SceneObject& gauge, const Zone& zone, View& view) {
     const engine::Sprite look(std::string("ui/zone_") + NameOf(zone.paint));
     SceneObject& object = AddImage(gauge, Center(middle.x, middle.y, 240, 220), look).Object();
     object.SetLocalRotation(Turned(zone.angle));
-    AddHeading(object, Center(0, 12, 140, 90), engine::Format("x{}", zone.value), 80, engine::kWhite,
-               OutlineOf(zone.paint));
-    AddCue(object, "needle");
+    const std::string caption = engine::Format("x{}", zone.value);
+    engine::Label& label =
+        AddHeading(object, Center(0, 12, 140, 90), caption, 80, engine::kWhite, OutlineOf(zone.paint));
+    label.Object().SetLocalRotation(Turned(-zone.angle));
+    AddSound(object, "needle");
     AddTrigger(object, kZoneTrigger, Vec3{0}, view);
     object.Add<MultiplierNumberUI>().multiplierValue = zone.value;
 }

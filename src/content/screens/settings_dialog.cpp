@@ -32,8 +32,8 @@ View& AddSettingsDialog(SceneObject& canvas) {
                             .button;
 
     panel.dlgBg = dialog;
-    panel.dlgOpenAudioSource = AddCue(dialog, "panel_open");
-    panel.buttonAudioSource = AddCue(dialog, "toggle");
+    panel.dlgOpenAudioSource = AddSound(dialog, "panel_open");
+    panel.buttonAudioSource = AddSound(dialog, "toggle");
     return view;
 }
 

@@ -69,7 +69,7 @@ Card& AddUpgradeCard(SceneObject& parent, const Place& place, const CardLook& lo
     AddPriceTag(card.bgForWatchVideo->Object(), Paint::Orange, "video", "FREE");
     card.fullyUpgradedBadge = AddFullyUpgraded(parts.face);
     card.upgradeVFX = AddUpgradeBurst(parts.object);
-    AddCue(parts.object, "upgrade");
+    AddSound(parts.object, "upgrade");
 
     card.playerLevelsData = UpgradeTable::Get().rows;
     card._adNotAvailablePanel = notice;

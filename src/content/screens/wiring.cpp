@@ -25,11 +25,6 @@ View& AddView(SceneObject& parent, std::string name, const Place& place) {
     return view;
 }
 
-engine::AudioSource& AddCue(SceneObject& object, std::string clipName) {
-    return object.Add<engine::AudioSource>(clipName.empty() ? engine::AudioClip()
-                                                            : engine::AudioClip(std::move(clipName)));
-}
-
 void WhenStarted(SceneObject& object, std::function<void()> binding) {
     object.Add<StartBinding>().binding = std::move(binding);
 }

@@ -3,15 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "content/sound.h"
 #include "content/theme/layout.h"
-#include "engine/audio/audio.h"
 #include "screens/kit/view.h"
 
 namespace content {
 
 /// An element with a view, which is hidden until it is shown.
 View& AddView(engine::SceneObject& parent, std::string name, const Place& place = Stretch());
-engine::AudioSource& AddCue(engine::SceneObject& object, std::string clipName = {});
 
 /// Runs a binding when the object starts, after everything built before it has started.
 void WhenStarted(engine::SceneObject& object, std::function<void()> binding);

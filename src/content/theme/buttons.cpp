@@ -13,7 +13,6 @@ namespace {
 using engine::SceneObject;
 using engine::Sprite;
 
-constexpr float kPressedScale = 0.94f;
 /// The slab's front edge, which what is on its top keeps clear of.
 constexpr float kLip = 14;
 constexpr float kSideMargin = 26;
@@ -61,9 +60,6 @@ ButtonParts AddBareButton(SceneObject& parent, std::string name, const Place& pl
     SceneObject& object = AddRect(parent, std::move(name), place);
     auto& button = object.Add<engine::Button>();
     SceneObject& face = AddRect(object, "Face");
-    // No tween, because a button must also answer while the game clock stands still.
-    button.onPress.Connect(&face, [&face] { face.SetLocalScale(engine::Vec3{kPressedScale}); });
-    button.onRelease.Connect(&face, [&face] { face.SetLocalScale(engine::Vec3{1}); });
     if (sound) {
         auto& click = face.Add<engine::AudioSource>(engine::AudioClip("click"));
         button.onPress.Connect(&click, &engine::AudioSource::Play);

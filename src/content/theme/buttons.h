@@ -23,7 +23,7 @@ struct ButtonStyle {
 struct ButtonParts {
     engine::SceneObject& object;
     engine::Button& button;
-    /// All that is seen of the button, which dips under a press. Further decoration goes in here.
+    /// All that is seen of the button. Further decoration goes in here.
     engine::SceneObject& face;
     // Each of these is null unless the style asked for it.
     engine::Image* icon = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/haptics.h"
 #include "engine/storage/store.h"
+#include "screens/hud/coin_ui.h"
 #include "screens/start/upgrade_buttons.h"
 
 namespace {
@@ -33,6 +34,19 @@ TEST_F(StartScreen, TheExactPriceBuysAndOneLessAsksForAVideo) {
     EXPECT_THAT(
         AnalyticsEvents(),
         Contains("Rewarded_Video_Watched Rewarded_Video_Watched_Key=On_Increase_Income_Button").Times(1));
+}
+
+TEST_F(StartScreen, BuyingOneUpgradeCountsTheCashDownAndTurnsTheOtherIntoAVideoOffer) {
+    const int price = rows[1].increaseIncomePrice.value;
+    Cash() = price + 1;
+    LoadNextRun();
+    Tap("upgrade.income");
+    RunFor(0.3f);
+    EXPECT_THAT(std::stoi(The<CoinUI>().currencyText->text),
+                testing::AllOf(testing::Gt(1), testing::Lt(price)));
+    RunFor(0.5f);
+    EXPECT_EQ(The<CoinUI>().currencyText->text, "1");
+    EXPECT_THAT(Texts(), Contains("FREE").Times(2));
 }
 
 TEST_F(StartScreen, ALevelAtOrBeyondTheLastRowIsTheMaximumEvenForALateReward) {
