@@ -19,6 +19,15 @@ constexpr int kMostCopiesOfOneSound = 4;
 constexpr int kFadeOutMilliseconds = 60;
 constexpr int kAbandonedMilliseconds = 600;
 
+/// Closes the file itself: the library leaves one open whose format it does not know.
+Mix_Chunk* LoadSound(const std::filesystem::path& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    Mix_Chunk* sound = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return sound;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open(const std::string& soundFolder) {
@@ -40,7 +49,7 @@ Mixer::Mixer(const std::string& soundFolder) {
     std::error_code unreadable;
     for (const auto& file : std::filesystem::directory_iterator(soundFolder, unreadable)) {
         auto& sound = sounds_[file.path().stem().string()];
-        sound.reset(Mix_LoadWAV(file.path().c_str()));
+        sound.reset(LoadSound(file.path()));
         if (!sound) LogWarning("Cannot load the sound {}: {}", file.path().string(), Mix_GetError());
     }
     const auto limit = [](void* user, Uint8* bytes, int size) {
