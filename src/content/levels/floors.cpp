@@ -13,6 +13,9 @@ using engine::Vec3;
 /// A rail's collider is so thick that no swipe carries the runner through it, and so tall that no jump does.
 constexpr float kGuardWidth = 4;
 constexpr float kGuardHeight = 6;
+/// It begins as a funnel, which steers a runner that hangs over an open edge back in instead of stopping it.
+constexpr float kFunnelWidth = 0.3f;
+constexpr float kFunnelLength = 1;
 /// Deeper than a hard landing sinks in, and too deep to climb back from.
 constexpr float kStopDepth = 0.35f;
 /// How far the fall triggers reach beyond the track, on every side.
@@ -28,8 +31,16 @@ SceneObject& AddSlab(const Site& site, std::string name, const Floor& floor) {
 }
 
 void AddGuard(SceneObject& slab, const Floor& floor, float side) {
-    const Vec3 middle = Vec3{side * (floor.width + kGuardWidth), kGuardHeight, floor.length} / 2.0f;
-    slab.AddChild("Rail", middle).Add<engine::BoxCollider>(Vec3{kGuardWidth, kGuardHeight, floor.length});
+    const engine::Vec2 outline[] = {{0, 0},
+                                    {0, floor.length},
+                                    {kGuardWidth, floor.length},
+                                    {kGuardWidth, -kFunnelLength},
+                                    {kFunnelWidth, -kFunnelLength}};
+    const auto corners = std::make_shared<std::vector<Vec3>>();
+    for (const engine::Vec2& corner : outline) {
+        for (const float y : {0.0f, kGuardHeight}) corners->emplace_back(side * corner.x, y, corner.y);
+    }
+    slab.AddChild("Rail", {side * floor.width / 2, 0, 0}).Add<engine::ConvexCollider>(corners);
 }
 
 SceneObject& AddSheet(const Site& site, std::string name, float depth, float length) {

@@ -12,6 +12,8 @@ constexpr int kStepsInView = 40;
 constexpr float kLaneWidth = 0.05f;
 /// Units a second. Across the whole track takes most of a second, as with an unhurried thumb.
 constexpr float kSteeringSpeed = 2.5f;
+/// Of two equal routes the one that steers sooner wins, which leaves time to put a misjudgement right.
+constexpr double kDelayCost = 0.0005;
 /// Nothing further off than this can touch the runner within a step.
 constexpr float kReach = 0.3f;
 
@@ -35,7 +37,8 @@ public:
     void Branch(const Route& route, Visit visit) const {
         const int lane =
             std::clamp<int>(std::lround(route.end.position.x / kLaneWidth), -outermost_, outermost_);
-        const int swing = std::max(1.0f, kSteeringSpeed * kRouteStep / route.end.speed / kLaneWidth + 0.5f);
+        const float seconds = kRouteStep / (route.end.speed + route.end.flight.z);
+        const int swing = std::max(1.0f, kSteeringSpeed * seconds / kLaneWidth + 0.5f);
         for (int next = std::max(lane - swing, -outermost_); next <= std::min(lane + swing, outermost_);
              ++next) {
             visit(next * kLaneWidth);
@@ -87,6 +90,7 @@ float ChooseLane(const Prospect& runner, const Survey& survey, float limitX, Aim
             frontier.Branch(route, [&](float x) {
                 Route next{route.end, step == 0 ? x : route.firstX};
                 next.end.Advance(x, kRouteStep, sights, nearby);
+                next.end.merit -= kDelayCost * step * std::abs(x - route.end.position.x);
                 if (next.end.isLost)
                     wayToLose = next.firstX;
                 else
