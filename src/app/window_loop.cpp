@@ -23,6 +23,13 @@ void WaitOutFrame(SteadyClock::time_point start, Seconds period) {
     if (spent < period * kSyncedShare) std::this_thread::sleep_for(period - spent);
 }
 
+/// The watchdog times the drawing, but not the swap, which a hidden window may hold up for any length of
+/// time.
+void Watched(engine::Renderer& renderer, void (engine::Renderer::*work)()) {
+    const engine::Engine::Busy busy;
+    (renderer.*work)();
+}
+
 }  // namespace
 
 void RunWindowLoop(engine::Window& window) {
@@ -37,11 +44,11 @@ void RunWindowLoop(engine::Window& window) {
             WaitOutFrame(frameStart, kMinimisedFrame);
             continue;
         }
-        renderer.Draw();
+        Watched(renderer, &engine::Renderer::Draw);
         window.Present();
         if (!std::exchange(warm, true)) {
             engine::Log("{}", kFirstFrameLine);
-            renderer.WarmUp();
+            Watched(renderer, &engine::Renderer::WarmUp);
         }
         WaitOutFrame(frameStart, Seconds{1.0f / window.RefreshRate()});
     }

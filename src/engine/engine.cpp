@@ -47,14 +47,13 @@ void Engine::CloseWorld() {
 }
 
 void Engine::Frame(float realSeconds) {
-    onFrameBegin.Emit();
+    const Busy busy;
     systems_->mainThread.RunPosted();
     onRealTime.Emit(realSeconds);
     if (!minimised_) systems_->input.BeginFrame(realSeconds);
     if (IsGameRunning()) GameFrame(realSeconds);
     systems_->saveFile.Flush();
     systems_->preferences.Flush();
-    onFrameEnd.Emit();
 }
 
 void Engine::GameFrame(float realSeconds) {

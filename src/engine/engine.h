@@ -19,9 +19,17 @@ public:
         std::uint64_t seed = 1;
     };
 
-    /// Around all the work of every frame.
-    Signal<> onFrameBegin;
-    Signal<> onFrameEnd;
+    /// Marks a stretch of work on the main thread that ought to end soon: a frame, or drawing one. Waiting
+    /// for the display or for input is not work. Stretches do not nest.
+    class Busy {
+    public:
+        Busy() { Get().onBusy.Emit(true); }
+        Busy(const Busy&) = delete;
+        ~Busy() { Get().onBusy.Emit(false); }
+    };
+
+    /// A `Busy` stretch began (true) or ended (false).
+    Signal<bool> onBusy;
     /// At the top of every frame with its real duration, also while the game is covered or minimised.
     Signal<float> onRealTime;
     /// The app went to the background (true) or came back (false).

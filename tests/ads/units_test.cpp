@@ -92,7 +92,7 @@ TEST_F(AdUnits, ASecondNetworkUnitThatFailsWithEveryIdentifierWaitsAndThenStarts
 
     SetServices("{}");
     EXPECT_THAT(Load(appOpen), Contains(HasSubstr("served AdMobAppOpenLo-1")));
-    auto& sampling = dynamic_cast<AdMobAd&>(appOpen);
+    auto& sampling = dynamic_cast<SecondNetworkAd&>(appOpen);
     sampling.isTestAd = true;
     sampling.TestID = "sample";
     EXPECT_THAT(Load(appOpen), Contains(HasSubstr("served sample")));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/events/events.h"
 
 namespace {
@@ -53,6 +55,20 @@ TEST_F(EventBus, ARaiseCallsTheListenersThatThereWereWhenItBegan) {
     };
     EXPECT_EQ(Raise(), "ab");
     EXPECT_EQ(Raise(), "ac");
+}
+
+TEST_F(EventBus, AReceiverThatIsGoneIsNotMistakenForTheNextAtItsAddress) {
+    std::optional<Hearer> slot;
+    std::string stayers;
+    for (Hearer* stayer : {&a, &b, &c}) {
+        stayer->Add();
+        stayers += stayer->name;
+        slot.emplace(heard, 'x').Add();
+        slot.emplace(heard, 'y');
+        EXPECT_EQ(Raise(), stayers);
+        slot->Add();
+        EXPECT_EQ(Raise(), stayers + 'y');
+    }
 }
 
 TEST_F(EventBus, NeitherANamesakeNorTheBaseTypeHearsAnEvent) {

@@ -26,11 +26,15 @@ TEST_F(StandIns, TheFileIsFollowedAndAMalformedOneWarnsOnceAndChangesNothing) {
     EXPECT_EQ(networkAfter(R"({"network": "offline"})"), Network::NotReachable);
     EXPECT_EQ(networkAfter(R"({"network": "carrier"})"), Network::Carrier);
     for (const char* text : {"{", "[]", R"({"network": "5g"})", R"({"network": "wifi", "noFill": [1]})",
-                             R"({"remoteConfig": 3})", R"({"netwrok": "wifi"})"}) {
+                             R"({"remoteConfig": 3})", R"({"netwrok": "wifi", "noFill": 1})"}) {
         log.problems.clear();
         EXPECT_EQ(networkAfter(text), Network::Carrier) << text;
         EXPECT_THAT(log.problems, ElementsAre(HasSubstr("services.json"))) << text;
     }
+    log.problems.clear();
+    EXPECT_EQ(networkAfter(R"({"nofill": [], "network": "offline"})"), Network::NotReachable);
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("nofill"))) << "an unknown member costs only itself";
+
     std::filesystem::remove(dataFolder.File("services.json"));
     RunFor(0.5f);
     EXPECT_EQ(Reachability::Get().Current(), Network::LocalArea);
@@ -94,10 +98,11 @@ TEST_F(StandIns, TheWatchdogReportsAStuckFrameOnceAndNeverAPauseBetweenFrames) {
     watchdog.CallStatic("ANRSupervisor", "create");
     watchdog.CallStatic("ANRSupervisor", "start");
 
-    engine.onFrameBegin.Emit();
-    for (int i = 0; i < 3000 && reports == 0; ++i) std::this_thread::sleep_for(10ms);
-    watchdog.CallStatic("ANRSupervisor", "generateANROnMainThreadTEST");
-    engine.onFrameEnd.Emit();
+    engine.onRealTime.Connect(this, [&](float /*seconds*/) {
+        for (int i = 0; i < 3000 && reports == 0; ++i) std::this_thread::sleep_for(10ms);
+        watchdog.CallStatic("ANRSupervisor", "generateANROnMainThreadTEST");
+    });
+    Frames(1);
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(reports, 1);
 }

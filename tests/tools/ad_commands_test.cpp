@@ -31,6 +31,8 @@ TEST(AdCommands, TheGamesUnitsAreUpToDateAndAFailedImportChangesNothing) {
                      engine::FatalError);
     }
     EXPECT_EQ(folder.Read("ads.json"), shipped);
+    EXPECT_THAT(author::RefreshAdReferences(folder.File("ads.json")),
+                AllOf(testing::SizeIs(10), testing::Contains("Admob_Banner")));
 }
 
 }  // namespace

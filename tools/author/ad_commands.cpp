@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "ads/hybrid_ad_manager.h"
 #include "content/boot/ad_settings.h"
 #include "engine/base/assets.h"
 #include "engine/base/json.h"
@@ -16,6 +17,12 @@ using engine::AssetNode;
 using engine::FatalError;
 using engine::Json;
 using KestrumPlugin::AbstractAd;
+
+AssetNode ReadSettings(const std::string& path) {
+    const std::optional<std::string> text = engine::ReadFile(path);
+    if (!text) throw FatalError("cannot read " + path);
+    return AssetNode::Parse(*text, path);
+}
 
 Json Edited(const AssetNode& entry, const std::filesystem::path& folder, AdOperation operation) {
     engine::SceneObject outsideAnyScene("Ads");
@@ -34,12 +41,17 @@ Json Edited(const AssetNode& entry, const std::filesystem::path& folder, AdOpera
     return edited;
 }
 
+std::shared_ptr<const std::string> AddSettingsOption(CLI::App& command) {
+    const auto path = std::make_shared<std::string>(engine::AssetPath(content::kAdSettingsFile));
+    command.add_option("--settings", *path, "The ad settings file (default: the game's own)");
+    return path;
+}
+
 CLI::Option& AddCommand(CLI::App& commandLine, const char* name, const char* description,
                         AdOperation operation) {
-    const auto settingsPath = std::make_shared<std::string>(engine::AssetPath(content::kAdSettingsFile));
     const auto className = std::make_shared<std::string>();
     CLI::App& command = *commandLine.add_subcommand(name, description);
-    command.add_option("--settings", *settingsPath, "The ad settings file (default: the game's own)");
+    const auto settingsPath = AddSettingsOption(command);
     command.callback([=] {
         engine::SetVerbose(true);  // The import reports each identifier as a plain line.
         EditAdUnits(*settingsPath, *className, operation);
@@ -50,9 +62,7 @@ CLI::Option& AddCommand(CLI::App& commandLine, const char* name, const char* des
 }  // namespace
 
 void EditAdUnits(const std::string& settingsPath, const std::string& className, AdOperation operation) {
-    const std::optional<std::string> text = engine::ReadFile(settingsPath);
-    if (!text) throw FatalError("cannot read " + settingsPath);
-    const AssetNode settings = AssetNode::Parse(*text, settingsPath);
+    const AssetNode settings = ReadSettings(settingsPath);
     const std::filesystem::path folder = std::filesystem::path(settingsPath).parent_path();
 
     Json::Array units;
@@ -73,7 +83,17 @@ void EditAdUnits(const std::string& settingsPath, const std::string& className, 
     }
 }
 
-void AddAdCommands(CLI::App& commandLine) {
+std::vector<std::string> RefreshAdReferences(const std::string& settingsPath) {
+    engine::SceneObject outsideAnyScene("Ads");
+    content::BuildAdManager(outsideAnyScene, ReadSettings(settingsPath));
+    auto& manager = outsideAnyScene.Require<KestrumPlugin::HybridAdManager>();
+    manager.RefreshReferences();
+    std::vector<std::string> names;
+    for (const AbstractAd* unit : manager.allAds) names.push_back(unit->Object().name);
+    return names;
+}
+
+void AddAdCommands(CLI::App& commandLine, std::ostream& out) {
     AddCommand(commandLine, "ad-import", "Replaces an ad unit's identifiers by those in its idsPath",
                &AbstractAd::AssignIds)
         .required();
@@ -82,6 +102,11 @@ void AddAdCommands(CLI::App& commandLine) {
     AddCommand(commandLine, "ad-update",
                "Gives ad units the network, format, priority and name of their class",
                &AbstractAd::UpdateScript);
+
+    CLI::App& refresh = *commandLine.add_subcommand("ad-refresh", "Checks the ad units, and lists them as the ad manager finds them");
+    refresh.callback([&out, settingsPath = AddSettingsOption(refresh)] {
+        for (const std::string& name : RefreshAdReferences(*settingsPath)) out << name << '\n';
+    });
 }
 
 }  // namespace author

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -18,7 +20,11 @@ using AdOperation = void (KestrumPlugin::AbstractAd::*)();
 /// folder. Throws `FatalError`, leaving the file as it was, when anything goes wrong.
 void EditAdUnits(const std::string& settingsPath, const std::string& className, AdOperation operation);
 
-/// Adds "ad-import", "ad-validate" and "ad-update".
-void AddAdCommands(CLI::App& commandLine);
+/// The names of the units that the ad manager finds below itself when it refreshes its references, in order.
+/// Throws `FatalError` over any mistake in the file that would stop the game's start.
+std::vector<std::string> RefreshAdReferences(const std::string& settingsPath);
+
+/// Adds "ad-import", "ad-validate", "ad-update" and "ad-refresh".
+void AddAdCommands(CLI::App& commandLine, std::ostream& out);
 
 }  // namespace author

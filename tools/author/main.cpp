@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Tallyrun's authoring operations.", "tallyrun-author");
     commandLine.require_subcommand(1);
     author::AddTrackCommands(commandLine, std::cout);
-    author::AddAdCommands(commandLine);
+    author::AddAdCommands(commandLine, std::cout);
     return app::RunProgram(commandLine, argc, argv, [] { return 0; });
 }

@@ -8,7 +8,7 @@ using enum KestrumPlugin::AdPriority;
 using enum KestrumPlugin::AdUnitKind::Complaint;
 
 AdmobBanner::AdmobBanner()
-    : AdMobViewAd({Admob, Banner, None, Error},
+    : SecondNetworkViewAd({Admob, Banner, None, Error},
                   {.creating = "Creating banner view", .destroying = "Destroying banner ad."}) {}
 
 namespace KestrumPlugin {
@@ -33,14 +33,14 @@ AbstractAd* AddNamed(engine::SceneObject& object, std::string_view className) {
 }  // namespace
 
 AdMobAppOpenHi::AdMobAppOpenHi()
-    : AdMobAppOpenAd({Admob, Splash, Hi, Error, !kValidatesFirst, AppOpenMultiAdUnitKey},
+    : SecondNetworkAppOpenAd({Admob, Splash, Hi, Error, !kValidatesFirst, AppOpenMultiAdUnitKey},
                      {.requesting = "Loading the {0} {1} {2} ad.",
                       .failed = "Priority {0} : {1} {2} {3} ad failed to load an ad with error : {4}",
                       .loaded = "{0} {1} {2} ad loaded with response : {3}",
                       .showing = kShowing}) {}
 
 AdMobAppOpenLo::AdMobAppOpenLo()
-    : AdMobAppOpenAd(
+    : SecondNetworkAppOpenAd(
           {Admob, Splash, Lo, Error, kValidatesFirst},
           {.requesting = kLoading,
            .failed = "Priority {0} : {1} {2} {3} Admob App OpenLo ad failed to load an ad with error:{4}",
@@ -48,62 +48,62 @@ AdMobAppOpenLo::AdMobAppOpenLo()
            .showing = "Showing {0} {1} {2}."}) {}
 
 MaxAppOpenHi::MaxAppOpenHi()
-    : MaxAppOpenAd({AppLovinMax, Splash, Hi, Note, kValidatesFirst},
+    : MediatedAppOpenAd({AppLovinMax, Splash, Hi, Note, kValidatesFirst},
                    {.requesting = "Trying to load {0} {1} {2} ad:{3}"}) {}
 
 MaxAppOpenLo::MaxAppOpenLo()
-    : MaxAppOpenAd({AppLovinMax, Splash, Lo, Error},
+    : MediatedAppOpenAd({AppLovinMax, Splash, Lo, Error},
                    {.requesting = "Trying to load {0} {1} {2} ad: {3}",
                     .disabled = "{0} {1} {2} Load Called But This Ad Is Disabled."}) {}
 
 MaxInterstitialHi::MaxInterstitialHi()
-    : MaxInterstitialAd({AppLovinMax, Interstitial, Hi, Note, kValidatesFirst, InterstitialMultiAdUnitKey},
+    : MediatedInterstitialAd({AppLovinMax, Interstitial, Hi, Note, kValidatesFirst, InterstitialMultiAdUnitKey},
                         {.requesting = kLoading}) {}
 
 MaxInterstitialLo::MaxInterstitialLo()
-    : MaxInterstitialAd({AppLovinMax, Interstitial, Lo, Error, kValidatesFirst}, {.requesting = kLoading}) {}
+    : MediatedInterstitialAd({AppLovinMax, Interstitial, Lo, Error, kValidatesFirst}, {.requesting = kLoading}) {}
 
 MaxRewardedHi::MaxRewardedHi()
-    : MaxRewardedAd({AppLovinMax, RewardedVideo, Hi, Note, kValidatesFirst, RewardedMultiAdUnitKey},
+    : MediatedRewardedAd({AppLovinMax, RewardedVideo, Hi, Note, kValidatesFirst, RewardedMultiAdUnitKey},
                     {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
 
 MaxRewardedLo::MaxRewardedLo()
-    : MaxRewardedAd({AppLovinMax, RewardedVideo, Lo, Note, kValidatesFirst},
+    : MediatedRewardedAd({AppLovinMax, RewardedVideo, Lo, Note, kValidatesFirst},
                     {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
 
 MaxBanner::MaxBanner()
-    : MaxViewAd(
+    : MediatedViewAd(
           {AppLovinMax, Banner, None, NoteOrDisabled},
           {.requesting = "Trying to load banner ad: {3}", .loaded = "Banner ad loaded successfully: {3}"}) {}
 
 MaxMRec::MaxMRec()
-    : MaxViewAd({AppLovinMax, MREC, None, Error}, {.requesting = "Trying to load MRec ad: {3}",
+    : MediatedViewAd({AppLovinMax, MREC, None, Error}, {.requesting = "Trying to load MRec ad: {3}",
                                                    .loaded = "MREC ad loaded successfully: {3}",
                                                    .hiding = kHiding,
                                                    .destroying = kDestroying}) {}
 
 AdMobMRec::AdMobMRec()
-    : AdMobViewAd({Admob, MREC, None, NoteOrDisabled}, {.creating = "Creating {0} {1} view",
+    : SecondNetworkViewAd({Admob, MREC, None, NoteOrDisabled}, {.creating = "Creating {0} {1} view",
                                                         .showing = kShowing,
                                                         .hiding = kHiding,
                                                         .destroying = kDestroying}) {}
 
 void AdMobAppOpenHi::ShowAd() {
-    if (isInit) AdMobAppOpenAd::ShowAd();
+    if (isInit) SecondNetworkAppOpenAd::ShowAd();
 }
 
 void MaxRewardedHi::OnRewardedAdLoadedEvent(Info info) {
-    MaxRewardedAd::OnRewardedAdLoadedEvent(info);
+    MediatedRewardedAd::OnRewardedAdLoadedEvent(info);
     HybridAdManager::Instance().IsAppInBackgroundForShowingAds = true;
 }
 
 void MaxRewardedLo::OnRewardedAdDisplayedEvent(Info info) {
-    MaxRewardedAd::OnRewardedAdDisplayedEvent(info);
+    MediatedRewardedAd::OnRewardedAdDisplayedEvent(info);
     SetTimeScale(1);
 }
 
 void AdMobMRec::OnBannerLoaded() {
-    AdMobViewAd::OnBannerLoaded();
+    SecondNetworkViewAd::OnBannerLoaded();
     if (!selfShowOnLoad) HideAd();
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 // The twelve ad units. Each is built on a shared body, and says only how it differs from its kin.
-#include "ads/units/admob_app_open_ad.h"
-#include "ads/units/admob_view_ad.h"
-#include "ads/units/max_formats.h"
-#include "ads/units/max_view_formats.h"
+#include "ads/units/second_network_app_open_ad.h"
+#include "ads/units/second_network_view_ad.h"
+#include "ads/units/mediated_formats.h"
+#include "ads/units/mediated_view_formats.h"
 
 namespace KestrumPlugin {
 
-struct AdMobAppOpenHi : AdMobAppOpenAd {
+struct AdMobAppOpenHi : SecondNetworkAppOpenAd {
     static constexpr std::string_view AppOpenMultiAdUnitKey = "Use_AppOpen_MultiAdUnit";
 
     AdMobAppOpenHi();
@@ -16,30 +16,30 @@ struct AdMobAppOpenHi : AdMobAppOpenAd {
     void ShowAd() override;
 };
 
-struct AdMobAppOpenLo : AdMobAppOpenAd {
+struct AdMobAppOpenLo : SecondNetworkAppOpenAd {
     AdMobAppOpenLo();
 };
 
-struct MaxAppOpenHi : MaxAppOpenAd {
+struct MaxAppOpenHi : MediatedAppOpenAd {
     MaxAppOpenHi();
 };
 
-struct MaxAppOpenLo : MaxAppOpenAd {
+struct MaxAppOpenLo : MediatedAppOpenAd {
     MaxAppOpenLo();
 };
 
-struct MaxInterstitialHi : MaxInterstitialAd {
+struct MaxInterstitialHi : MediatedInterstitialAd {
     static constexpr std::string_view InterstitialMultiAdUnitKey = "Use_Interstitial_MultiAdUnit";
 
     MaxInterstitialHi();
 };
 
-struct MaxInterstitialLo : MaxInterstitialAd {
+struct MaxInterstitialLo : MediatedInterstitialAd {
     MaxInterstitialLo();
 };
 
 /// Each of its loads spares the player the app-open ad on their next return to the game.
-struct MaxRewardedHi : MaxRewardedAd {
+struct MaxRewardedHi : MediatedRewardedAd {
     static constexpr std::string_view RewardedMultiAdUnitKey = "Use_Rewarded_MultiAdUnit";
 
     MaxRewardedHi();
@@ -49,14 +49,14 @@ private:
 };
 
 /// Gives the game its speed back as soon as its video is up.
-struct MaxRewardedLo : MaxRewardedAd {
+struct MaxRewardedLo : MediatedRewardedAd {
     MaxRewardedLo();
 
 private:
     void OnRewardedAdDisplayedEvent(Info info) override;
 };
 
-struct AdMobMRec : AdMobViewAd {
+struct AdMobMRec : SecondNetworkViewAd {
     /// When set, a loaded ad is left as the network presents it; otherwise it is hidden.
     bool selfShowOnLoad = false;
 
@@ -71,6 +71,6 @@ AbstractAd* AddAdUnit(engine::SceneObject& object, std::string_view className);
 
 }  // namespace KestrumPlugin
 
-struct AdmobBanner : KestrumPlugin::AdMobViewAd {
+struct AdmobBanner : KestrumPlugin::SecondNetworkViewAd {
     AdmobBanner();
 };

@@ -60,11 +60,11 @@ void ReadCommonFields(const AssetNode& entry, AbstractAd& unit) {
 }
 
 void ReadOwnFields(const AssetNode& entry, const SceneObject& object) {
-    if (auto* unit = object.Get<AdMobAd>()) {
+    if (auto* unit = object.Get<SecondNetworkAd>()) {
         ReadFlag(entry, "isTestAd", unit->isTestAd);
         unit->TestID = ReadId(entry["TestID"]);
     }
-    if (auto* unit = object.Get<AdMobViewAd>()) ReadPosition(entry, unit->adPosition);
+    if (auto* unit = object.Get<SecondNetworkViewAd>()) ReadPosition(entry, unit->adPosition);
     if (auto* unit = object.Get<AdMobMRec>()) ReadFlag(entry, "selfShowOnLoad", unit->selfShowOnLoad);
     if (auto* unit = object.Get<MaxBanner>()) {
         ReadPosition(entry, unit->bannerPosition);

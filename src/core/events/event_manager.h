@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <concepts>
+#include <cstdint>
+#include <map>
 
 #include "engine/base/signal.h"
 
@@ -15,12 +19,13 @@ public:
     /// Adding a listener again changes nothing.
     template <class Receiver, class Owner, std::derived_from<GameEvent> Event>
     static void AddListener(Receiver* receiver, void (Owner::*method)(const Event&)) {
-        _events<Event>.Connect(receiver, method);
+        if (Register(IdentityOf(receiver, method))) _events<Event>.Connect(receiver, method);
     }
 
+    /// Removing one that is not there changes nothing.
     template <class Receiver, class Owner, std::derived_from<GameEvent> Event>
     static void RemoveListener(Receiver* receiver, void (Owner::*method)(const Event&)) {
-        _events<Event>.Disconnect(receiver, method);
+        if (Unregister(IdentityOf(receiver, method))) _events<Event>.Disconnect(receiver, method);
     }
 
     /// Calls the listeners that there were when the raise began. Allocates nothing.
@@ -30,8 +35,21 @@ public:
     }
 
 private:
+    using Identity = std::pair<const engine::Tracked*, std::array<std::uintptr_t, 2>>;
+
+    template <class Method>
+    static Identity IdentityOf(const engine::Tracked* receiver, Method method) {
+        return {receiver, std::bit_cast<Identity::second_type>(method)};
+    }
+    /// Each answers whether it changed anything.
+    static bool Register(const Identity& listener);
+    static bool Unregister(const Identity& listener);
+
     template <class Event>
     static inline engine::Signal<const Event&> _events;
+    /// Every listener that is registered, with its receiver. Asking here first spares a repeated add or a
+    /// stray removal the walk of the type's list, and the copy of it that a raise under way would force.
+    static std::map<Identity, engine::Ref<const engine::Tracked>> _eventLookups;
 };
 
 }  // namespace KestrumPlugin

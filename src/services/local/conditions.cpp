@@ -13,6 +13,8 @@ namespace {
 
 using engine::AssetNode;
 
+constexpr std::string_view kMembers[] = {"network", "analyticsReady", "noFill", "failToShow", "remoteConfig"};
+
 Network ReadNetwork(const AssetNode& node) {
     if (node.String() == "wifi") return Network::LocalArea;
     if (node.String() == "carrier") return Network::Carrier;
@@ -24,6 +26,13 @@ std::vector<std::string> ReadList(const AssetNode& node) {
     std::vector<std::string> list;
     for (const AssetNode& item : node.Items()) list.push_back(item.String());
     return list;
+}
+
+void WarnOfUnknownMembers(const AssetNode& root) {
+    for (const std::string& key : root.Keys()) {
+        if (std::ranges::count(kMembers, key) == 0)
+            engine::LogWarning("services.json: the unknown member \"{}\" is ignored.", key);
+    }
 }
 
 bool Names(const std::vector<std::string>& list, AdFormat format, const std::string& id) {
@@ -45,7 +54,6 @@ void ReadInto(std::string& text, const std::string& path) {
 
 Conditions Conditions::Parse(std::string_view text) {
     const AssetNode root = AssetNode::Parse(text, "services.json");
-    root.AllowOnly({"network", "analyticsReady", "noFill", "failToShow", "remoteConfig"});
     Conditions conditions;
     if (const auto node = root.Find("network")) conditions.network = ReadNetwork(*node);
     if (const auto node = root.Find("analyticsReady")) conditions.analyticsReady = node->Bool();
@@ -55,6 +63,7 @@ Conditions Conditions::Parse(std::string_view text) {
         for (const std::string& key : node->Keys())
             conditions.remoteConfig.emplace_back(key, (*node)[key].Raw());
     }
+    WarnOfUnknownMembers(root);
     return conditions;
 }
 

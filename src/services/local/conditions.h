@@ -19,7 +19,8 @@ struct Conditions {
     std::vector<std::string> failToShow;
     engine::Json::Object remoteConfig;
 
-    /// Throws `FatalError` with the reason when the text is malformed.
+    /// Throws `FatalError` with the reason when the text is malformed. An unknown member only gives a
+    /// warning.
     static Conditions Parse(std::string_view text);
 
     bool IsOnline() const { return network != Network::NotReachable; }

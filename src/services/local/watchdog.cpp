@@ -26,8 +26,7 @@ void Watchdog::CallStatic(std::string_view className, std::string_view method) {
 }
 
 void Watchdog::Create() {
-    engine::Engine::Get().onFrameBegin.Connect(this, &Watchdog::OnFrameBegin);
-    engine::Engine::Get().onFrameEnd.Connect(this, &Watchdog::OnFrameEnd);
+    engine::Engine::Get().onBusy.Connect(this, &Watchdog::OnBusy);
 }
 
 void Watchdog::Start() {
@@ -38,13 +37,13 @@ void Watchdog::Watch(const std::stop_token& stop) const {
     std::mutex mutex;
     std::unique_lock lock(mutex);
     std::condition_variable_any sleeper;
-    long seen = kBetweenFrames;
+    long seen = kIdle;
     int looks = 0;
     while (
         !sleeper.wait_for(lock, stop, patience_ / kLooksInPatience, [&] { return stop.stop_requested(); })) {
-        const long frame = runningFrame_;
-        const bool isSameFrame = std::exchange(seen, frame) == frame && frame != kBetweenFrames;
-        looks = isSameFrame ? looks + 1 : 0;
+        const long stretch = stretch_;
+        const bool isStillBusy = std::exchange(seen, stretch) == stretch && stretch != kIdle;
+        looks = isStillBusy ? looks + 1 : 0;
         if (looks == kLooksInPatience) {
             engine::LogError("The main thread has not responded for {} s.", patience_.count() / 1000.0);
         }

@@ -9,8 +9,9 @@
 
 namespace services {
 
-/// Stands in for the platform's "ANRSupervisor": a thread that logs an error when one frame holds the main
-/// thread too long. Time between frames never counts, so a minimised window or an idle playtest is not stuck.
+/// Stands in for the platform's "ANRSupervisor": a thread that logs an error when one `Engine::Busy` stretch
+/// holds the main thread too long. Nothing else counts, so a minimised window or an idle playtest is not
+/// stuck.
 class Watchdog : public NativeBridge, public engine::Tracked {
 public:
     explicit Watchdog(std::chrono::milliseconds patience = std::chrono::seconds{5}) : patience_(patience) {}
@@ -21,14 +22,14 @@ private:
     void Create();
     void Start();
     void Watch(const std::stop_token& stop) const;
-    void OnFrameBegin() { runningFrame_ = ++framesBegun_; }
-    void OnFrameEnd() { runningFrame_ = kBetweenFrames; }
+    void OnBusy(bool busy) { stretch_ = busy ? ++stretchesBegun_ : kIdle; }
 
-    static constexpr long kBetweenFrames = 0;
+    static constexpr long kIdle = 0;
 
     const std::chrono::milliseconds patience_;
-    long framesBegun_ = 0;
-    std::atomic<long> runningFrame_ = kBetweenFrames;
+    long stretchesBegun_ = 0;
+    /// The number of the one under way.
+    std::atomic<long> stretch_ = kIdle;
     /// Last, so that it is joined before what it reads is gone.
     std::jthread thread_;
 };

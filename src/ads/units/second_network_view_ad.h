@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "ads/units/admob_ad.h"
+#include "ads/units/second_network_ad.h"
 
 namespace KestrumPlugin {
 
 /// A banner or a medium rectangle of the second network. It owns a view, made anew for each identifier, and
 /// stops loading after the last one has failed.
-class AdMobViewAd : public AdMobAd {
+class SecondNetworkViewAd : public SecondNetworkAd {
 public:
     services::AdPosition adPosition = services::AdPosition::Top;
 
@@ -26,8 +26,8 @@ protected:
         std::string_view destroying;
     };
 
-    AdMobViewAd(const AdUnitKind& kind, const Messages& messages)
-        : AdMobAd(kind), type_(kind.type), messages_(messages) {}
+    SecondNetworkViewAd(const AdUnitKind& kind, const Messages& messages)
+        : SecondNetworkAd(kind), type_(kind.type), messages_(messages) {}
 
     void OnDestroy() override { _bannerView.reset(); }
     virtual void OnBannerLoaded();

@@ -1,14 +1,14 @@
 #pragma once
 
 // The mediation network's three full-screen formats: what each does on each notification.
-#include "ads/units/max_full_screen_ad.h"
+#include "ads/units/mediated_full_screen_ad.h"
 
 namespace KestrumPlugin {
 
 /// Leaves the game clock alone, and reports nothing but its revenue, to analytics alone.
-class MaxAppOpenAd : public MaxFullScreenAd {
+class MediatedAppOpenAd : public MediatedFullScreenAd {
 protected:
-    using MaxFullScreenAd::MaxFullScreenAd;
+    using MediatedFullScreenAd::MediatedFullScreenAd;
 
     services::FullScreenFormat& Format() const override { return Network().AppOpen(); }
     void SubscribeToAdLoadEvents() override;
@@ -23,9 +23,9 @@ protected:
     void OnAppOpenAdRevenuePaidEvent(Info info) { ReportRevenueToAnalytics(info); }
 };
 
-class MaxInterstitialAd : public MaxFullScreenAd {
+class MediatedInterstitialAd : public MediatedFullScreenAd {
 protected:
-    using MaxFullScreenAd::MaxFullScreenAd;
+    using MediatedFullScreenAd::MediatedFullScreenAd;
 
     services::FullScreenFormat& Format() const override { return Network().Interstitial(); }
     void SubscribeToAdLoadEvents() override;
@@ -40,9 +40,9 @@ protected:
     void OnInterstitialDisplayedEvent(Info) { ReportImpression(); }
 };
 
-class MaxRewardedAd : public MaxFullScreenAd {
+class MediatedRewardedAd : public MediatedFullScreenAd {
 protected:
-    using MaxFullScreenAd::MaxFullScreenAd;
+    using MediatedFullScreenAd::MediatedFullScreenAd;
 
     services::FullScreenFormat& Format() const override { return Network().Rewarded(); }
     void SubscribeToAdLoadEvents() override;

@@ -6,7 +6,7 @@
 namespace KestrumPlugin {
 
 /// A unit of the second network, which has a sample identifier for testing.
-class AdMobAd : public AbstractAd {
+class SecondNetworkAd : public AbstractAd {
 public:
     /// Requests `TestID` in place of every identifier of the list.
     bool isTestAd = false;

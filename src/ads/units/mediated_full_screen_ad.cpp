@@ -1,11 +1,11 @@
-#include "ads/units/max_full_screen_ad.h"
+#include "ads/units/mediated_full_screen_ad.h"
 
 #include "core/firebase_setup.h"
 #include "engine/scene/clock.h"
 
 namespace KestrumPlugin {
 
-void MaxFullScreenAd::LoadAd() {
+void MediatedFullScreenAd::LoadAd() {
     if (RefusesToLoad()) return;
     if (!HasIdToTry()) {
         LoadingCycleRunning = false;
@@ -18,28 +18,28 @@ void MaxFullScreenAd::LoadAd() {
     Format().Load(CurrAdId);
 }
 
-void MaxFullScreenAd::ShowAd() {
+void MediatedFullScreenAd::ShowAd() {
     if (!enableThisAd) return LogAbout(messages_.disabled);
     if (!Format().IsReady(CurrAdId)) return;
     Format().Show(CurrAdId);
     SetTimeScale(kSlowedTimeScale);
 }
 
-void MaxFullScreenAd::OnDestroy() {
+void MediatedFullScreenAd::OnDestroy() {
     UnsubscribeFromAdLoadEvents();
     UnsubscribeFromPersistentEvents();
 }
 
-void MaxFullScreenAd::SetTimeScale(float scale) const {
+void MediatedFullScreenAd::SetTimeScale(float scale) const {
     engine::Clock::Get().timeScale = scale;
 }
 
-void MaxFullScreenAd::UnsubscribeFromAdLoadEvents() {
+void MediatedFullScreenAd::UnsubscribeFromAdLoadEvents() {
     Format().loaded.DisconnectAll(this);
     Format().loadFailed.DisconnectAll(this);
 }
 
-void MaxFullScreenAd::UnsubscribeFromPersistentEvents() {
+void MediatedFullScreenAd::UnsubscribeFromPersistentEvents() {
     services::FullScreenFormat& format = Format();
     for (auto* notification :
          {&format.displayed, &format.clicked, &format.revenuePaid, &format.hidden, &format.rewardReceived}) {
@@ -48,29 +48,29 @@ void MaxFullScreenAd::UnsubscribeFromPersistentEvents() {
     format.displayFailed.DisconnectAll(this);
 }
 
-void MaxFullScreenAd::HoldAd(Info info) {
+void MediatedFullScreenAd::HoldAd(Info info) {
     LogAbout(messages_.loaded, info.adUnitId);
     AdReady = true;
     LoadingCycleRunning = false;
     UnsubscribeFromAdLoadEvents();
 }
 
-void MaxFullScreenAd::FailLoad(Text id, Text error) {
+void MediatedFullScreenAd::FailLoad(Text id, Text error) {
     LogAbout("Failed to load {0} {1} {2} ad: {3}, Error: {4}", id, error);
     TryNextId();
 }
 
-void MaxFullScreenAd::FailDisplay(Text id, Text error) {
+void MediatedFullScreenAd::FailDisplay(Text id, Text error) {
     LogAbout("Failed to display {0} {1} {2} ad: {3}, Error: {4}", id, error);
     TryNextId();
 }
 
-void MaxFullScreenAd::TryNextId() {
+void MediatedFullScreenAd::TryNextId() {
     UnsubscribeFromAdLoadEvents();
     ReloadFrom(Priority + 1);
 }
 
-void MaxFullScreenAd::ReloadFrom(int index) {
+void MediatedFullScreenAd::ReloadFrom(int index) {
     UnsubscribeFromPersistentEvents();
     AdReady = false;
     LoadingCycleRunning = true;
@@ -79,7 +79,7 @@ void MaxFullScreenAd::ReloadFrom(int index) {
     LoadAgainSoon();
 }
 
-void MaxFullScreenAd::ReportImpression() {
+void MediatedFullScreenAd::ReportImpression() {
     FirebaseSetup::Instance().LogEvent("Inter_Rewarded_Impression");
     FirebaseSetup::Instance().LogEvent("AppOpen_Inter_Rewarded_Impression");
 }

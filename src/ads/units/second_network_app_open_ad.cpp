@@ -1,4 +1,4 @@
-#include "ads/units/admob_app_open_ad.h"
+#include "ads/units/second_network_app_open_ad.h"
 
 #include "core/firebase_setup.h"
 #include "core/solar_engine_setup.h"
@@ -10,21 +10,21 @@ using services::AdValue;
 using services::OnMainThread;
 using services::SecondNetwork;
 
-void AdMobAppOpenAd::LoadAd() {
+void SecondNetworkAppOpenAd::LoadAd() {
     if (RefusesToLoad()) return;
     _appOpenAd.reset();
     LogAbout(messages_.requesting);
-    SecondNetwork::Get().LoadAppOpen(IdToRequest(), OnMainThread(this, &AdMobAppOpenAd::OnLoadCompleted));
+    SecondNetwork::Get().LoadAppOpen(IdToRequest(), OnMainThread(this, &SecondNetworkAppOpenAd::OnLoadCompleted));
 }
 
-void AdMobAppOpenAd::ShowAd() {
+void SecondNetworkAppOpenAd::ShowAd() {
     if (!_appOpenAd || !_appOpenAd->CanShow()) return LogAbout("{0} {1} {2} ad is not ready yet.");
     LogAbout(messages_.showing);
     _appOpenAd->Show();
     AdReady = false;
 }
 
-void AdMobAppOpenAd::OnLoadCompleted(const SecondNetwork::AppOpenResult& result) {
+void SecondNetworkAppOpenAd::OnLoadCompleted(const SecondNetwork::AppOpenResult& result) {
     if (!result.ad || result.error) return OnLoadFailed(result.error.value_or(""));
     LogAbout(messages_.loaded, result.ad->Response().text);
     _appOpenAd = result.ad;
@@ -34,7 +34,7 @@ void AdMobAppOpenAd::OnLoadCompleted(const SecondNetwork::AppOpenResult& result)
     LoadingCycleRunning = false;
 }
 
-void AdMobAppOpenAd::OnLoadFailed(const std::string& error) {
+void SecondNetworkAppOpenAd::OnLoadFailed(const std::string& error) {
     Log(engine::FormatPattern(messages_.failed, Priority, NameOf(mediationNetwork), NameOf(adType),
                               NameOf(adPriority), error));
     LoadingCycleRunning = AdvanceOrWrap();
@@ -43,26 +43,26 @@ void AdMobAppOpenAd::OnLoadFailed(const std::string& error) {
     AdReady = false;
 }
 
-void AdMobAppOpenAd::RegisterEventHandlers(services::AppOpenAd& ad) {
+void SecondNetworkAppOpenAd::RegisterEventHandlers(services::AppOpenAd& ad) {
     const auto reportRevenue = [response = ad.Response()](const AdValue& value) {
         SolarEngineSetup::Instance().LogAdImpressionForAdmob(response, value, AdType::Splash);
     };
-    ad.SetListener({.closed = OnMainThread(this, &AdMobAppOpenAd::OnClosed),
-                    .impressionRecorded = OnMainThread(this, &AdMobAppOpenAd::OnImpressionRecorded),
-                    .failedToOpen = OnMainThread(this, &AdMobAppOpenAd::OnFailedToOpen),
+    ad.SetListener({.closed = OnMainThread(this, &SecondNetworkAppOpenAd::OnClosed),
+                    .impressionRecorded = OnMainThread(this, &SecondNetworkAppOpenAd::OnImpressionRecorded),
+                    .failedToOpen = OnMainThread(this, &SecondNetworkAppOpenAd::OnFailedToOpen),
                     .paid = OnMainThread(engine::Callback<const AdValue&>{this, reportRevenue})});
 }
 
-void AdMobAppOpenAd::OnClosed() {
+void SecondNetworkAppOpenAd::OnClosed() {
     LogAbout("{0} {1} {2} ad full screen content closed.");
     LoadAd();
 }
 
-void AdMobAppOpenAd::OnImpressionRecorded() {
+void SecondNetworkAppOpenAd::OnImpressionRecorded() {
     FirebaseSetup::Instance().LogEvent("AppOpen_Inter_Rewarded_Impression");
 }
 
-void AdMobAppOpenAd::OnFailedToOpen(const std::string& error) {
+void SecondNetworkAppOpenAd::OnFailedToOpen(const std::string& error) {
     LogAbout("{0} {1} {2} ad failed to open full screen content with error : {3}", error);
     LoadAd();
 }

@@ -1,8 +1,8 @@
-#include "ads/units/max_view_ad.h"
+#include "ads/units/mediated_view_ad.h"
 
 namespace KestrumPlugin {
 
-void MaxViewAd::LoadAd() {
+void MediatedViewAd::LoadAd() {
     if (RefusesToLoad()) return;
     if (!HasIdToTry()) return LogAbout("No more {0} {1} {2} IDs to try.");
     CurrAdId = adIds[Priority];
@@ -12,19 +12,19 @@ void MaxViewAd::LoadAd() {
     Format().Create(CurrAdId, Position());
 }
 
-void MaxViewAd::ShowAd() {
+void MediatedViewAd::ShowAd() {
     if (!isInit) return LogAbout("{0} {1} Show Called But Returned.");
     Format().Show(CurrAdId);
     LogAbout("Showing {0} {1} {2} ad.");
 }
 
-void MaxViewAd::HideAd() {
+void MediatedViewAd::HideAd() {
     if (!isInit || !AdReady) return LogAbout("Hiding {0} {1} {2} ad Failed Because it is Not Initialized.");
     LogAbout(messages_.hiding);
     Format().Hide(CurrAdId);
 }
 
-void MaxViewAd::DestroyAd() {
+void MediatedViewAd::DestroyAd() {
     if (!isInit || !AdReady)
         return LogAbout("Destroying {0} {1} {2} ad Failed Because it is Not Initialized.");
     LogAbout(messages_.destroying);
@@ -33,30 +33,30 @@ void MaxViewAd::DestroyAd() {
     AdReady = false;
 }
 
-void MaxViewAd::UnsubscribeFromAdLoadEvents() {
+void MediatedViewAd::UnsubscribeFromAdLoadEvents() {
     Format().loaded.DisconnectAll(this);
     Format().loadFailed.DisconnectAll(this);
 }
 
-void MaxViewAd::UnsubscribeFromPersistentBannerEvents() {
+void MediatedViewAd::UnsubscribeFromPersistentBannerEvents() {
     services::ViewFormat& format = Format();
     for (auto* notification : {&format.clicked, &format.revenuePaid, &format.expanded, &format.collapsed}) {
         notification->DisconnectAll(this);
     }
 }
 
-void MaxViewAd::UnsubscribeFromAllEvents() {
+void MediatedViewAd::UnsubscribeFromAllEvents() {
     UnsubscribeFromAdLoadEvents();
     UnsubscribeFromPersistentBannerEvents();
 }
 
-void MaxViewAd::HoldAd(Info info) {
+void MediatedViewAd::HoldAd(Info info) {
     LogAbout(messages_.loaded, info.adUnitId);
     AdReady = true;
     UnsubscribeFromAdLoadEvents();
 }
 
-void MaxViewAd::FailLoad(Text id, Text error) {
+void MediatedViewAd::FailLoad(Text id, Text error) {
     UnsubscribeFromAllEvents();
     AdReady = false;
     ++Priority;

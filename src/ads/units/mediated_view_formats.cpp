@@ -1,4 +1,4 @@
-#include "ads/units/max_view_formats.h"
+#include "ads/units/mediated_view_formats.h"
 
 namespace KestrumPlugin {
 

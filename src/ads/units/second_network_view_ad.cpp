@@ -1,4 +1,4 @@
-#include "ads/units/admob_view_ad.h"
+#include "ads/units/second_network_view_ad.h"
 
 #include "core/solar_engine_setup.h"
 #include "services/on_main_thread.h"
@@ -10,23 +10,23 @@ using services::BannerView;
 
 /// Tied to the view, so that what was still on its way when the view was destroyed is dropped.
 template <class... Args>
-std::function<void(Args...)> WhileViewLasts(BannerView& view, AdMobViewAd* unit,
-                                            void (AdMobViewAd::*handler)(Args...)) {
+std::function<void(Args...)> WhileViewLasts(BannerView& view, SecondNetworkViewAd* unit,
+                                            void (SecondNetworkViewAd::*handler)(Args...)) {
     return services::OnMainThread(engine::Callback<Args...>{&view, std::bind_front(handler, unit)});
 }
 
 }  // namespace
 
-void AdMobViewAd::LoadAd() {
+void SecondNetworkViewAd::LoadAd() {
     if (RefusesToLoad()) return;
     if (!_bannerView) CreateBannerView();
     LogAbout("Loading {0} {1}.");
-    _bannerView->Load({.loaded = WhileViewLasts(*_bannerView, this, &AdMobViewAd::OnBannerLoaded),
-                       .loadFailed = WhileViewLasts(*_bannerView, this, &AdMobViewAd::OnBannerFailed),
-                       .paid = WhileViewLasts(*_bannerView, this, &AdMobViewAd::OnBannerPaid)});
+    _bannerView->Load({.loaded = WhileViewLasts(*_bannerView, this, &SecondNetworkViewAd::OnBannerLoaded),
+                       .loadFailed = WhileViewLasts(*_bannerView, this, &SecondNetworkViewAd::OnBannerFailed),
+                       .paid = WhileViewLasts(*_bannerView, this, &SecondNetworkViewAd::OnBannerPaid)});
 }
 
-void AdMobViewAd::CreateBannerView() {
+void SecondNetworkViewAd::CreateBannerView() {
     LogAbout(messages_.creating);
     DestroyAd();
     CurrAdId = adIds[Priority];
@@ -34,33 +34,33 @@ void AdMobViewAd::CreateBannerView() {
     _bannerView = services::SecondNetwork::Get().CreateBannerView(IdToRequest(), size, adPosition);
 }
 
-void AdMobViewAd::ShowAd() {
+void SecondNetworkViewAd::ShowAd() {
     if (!isInit) return LogAbout("{0} {1} Show Called But Returned.");
     if (!_bannerView) return LogAbout("{0} {1} is not ready yet.");
     LogAbout(messages_.showing);
     _bannerView->Show();
 }
 
-void AdMobViewAd::HideAd() {
+void SecondNetworkViewAd::HideAd() {
     if (!_bannerView) return;
     LogAbout(messages_.hiding);
     _bannerView->Hide();
 }
 
-void AdMobViewAd::DestroyAd() {
+void SecondNetworkViewAd::DestroyAd() {
     if (!_bannerView) return;
     LogAbout(messages_.destroying);
     _bannerView.reset();
     AdReady = false;
 }
 
-void AdMobViewAd::OnBannerLoaded() {
+void SecondNetworkViewAd::OnBannerLoaded() {
     Priority = 0;
     AdReady = true;
     LogAbout(" {0} {1} loaded an ad with response : {3}", _bannerView->Response().text);
 }
 
-void AdMobViewAd::OnBannerFailed(const std::string& error) {
+void SecondNetworkViewAd::OnBannerFailed(const std::string& error) {
     AdReady = false;
     LogAbout("{0} {1} failed to load an ad with error : {3}", error);
     if (!AdvanceOrWrap()) return;
@@ -68,7 +68,7 @@ void AdMobViewAd::OnBannerFailed(const std::string& error) {
     LoadAgainSoon();
 }
 
-void AdMobViewAd::OnBannerPaid(const services::AdValue& value) {
+void SecondNetworkViewAd::OnBannerPaid(const services::AdValue& value) {
     SolarEngineSetup::Instance().LogAdImpressionForAdmob(_bannerView->Response(), value, type_);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ads/units/max_ad.h"
+#include "ads/units/mediated_ad.h"
 
 namespace KestrumPlugin {
 
 /// The load-and-show cycle of the mediation network's full-screen units; each format says which notifications
 /// lead to which of its steps. A unit that has failed with every identifier stays without an ad; only the
 /// close of a shown ad takes it back to the first.
-class MaxFullScreenAd : public MaxAd {
+class MediatedFullScreenAd : public MediatedAd {
 public:
     /// The game's speed from the request to show an interstitial or a video.
     static constexpr float kSlowedTimeScale = 0.005f;
@@ -23,7 +23,7 @@ protected:
         std::string_view disabled = "{0} {1} {2} Load Called But This Ad Is Disabled/Removed.";
     };
 
-    MaxFullScreenAd(const AdUnitKind& kind, const Messages& messages) : MaxAd(kind), messages_(messages) {}
+    MediatedFullScreenAd(const AdUnitKind& kind, const Messages& messages) : MediatedAd(kind), messages_(messages) {}
 
     void OnDestroy() override;
     virtual services::FullScreenFormat& Format() const = 0;

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "ads/units/admob_ad.h"
+#include "ads/units/second_network_ad.h"
 
 namespace KestrumPlugin {
 
 /// An app-open unit of the second network. After the last identifier has failed, it waits to be asked again
 /// and starts from the first.
-class AdMobAppOpenAd : public AdMobAd {
+class SecondNetworkAppOpenAd : public SecondNetworkAd {
 public:
     void LoadAd() override;
     void ShowAd() override;
@@ -23,7 +23,7 @@ protected:
         std::string_view showing;
     };
 
-    AdMobAppOpenAd(const AdUnitKind& kind, const Messages& messages) : AdMobAd(kind), messages_(messages) {}
+    SecondNetworkAppOpenAd(const AdUnitKind& kind, const Messages& messages) : SecondNetworkAd(kind), messages_(messages) {}
 
 private:
     void OnLoadCompleted(const services::SecondNetwork::AppOpenResult& result);

@@ -1,11 +1,11 @@
 #pragma once
 
 // The mediation network's banner and medium rectangle: what each does on each notification.
-#include "ads/units/max_view_ad.h"
+#include "ads/units/mediated_view_ad.h"
 
 namespace KestrumPlugin {
 
-class MaxBanner : public MaxViewAd {
+class MaxBanner : public MediatedViewAd {
 public:
     services::AdPosition bannerPosition = services::AdPosition::Bottom;
     bool selfShowOnLoad = true;
@@ -26,7 +26,7 @@ private:
     void OnBannerAdCollapsedEvent(Info) {}
 };
 
-class MaxMRec : public MaxViewAd {
+class MaxMRec : public MediatedViewAd {
 public:
     services::AdPosition adViewPosition = services::AdPosition::Top;
     /// When set, a loaded ad is left as the network presents it; otherwise it is hidden.

@@ -6,7 +6,7 @@
 namespace KestrumPlugin {
 
 /// A unit of the mediation network.
-class MaxAd : public AbstractAd {
+class MediatedAd : public AbstractAd {
 protected:
     using Info = const services::AdInfo&;
     using Text = const std::string&;

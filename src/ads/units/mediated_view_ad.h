@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ads/units/max_ad.h"
+#include "ads/units/mediated_ad.h"
 
 namespace KestrumPlugin {
 
 /// A banner or a medium rectangle of the mediation network, which keeps the view and knows it by its
 /// identifier. It stops loading after the last identifier has failed.
-class MaxViewAd : public MaxAd {
+class MediatedViewAd : public MediatedAd {
 public:
     void LoadAd() override;
     void ShowAd() override;
@@ -22,7 +22,7 @@ protected:
         std::string_view destroying;
     };
 
-    MaxViewAd(const AdUnitKind& kind, const Messages& messages) : MaxAd(kind), messages_(messages) {}
+    MediatedViewAd(const AdUnitKind& kind, const Messages& messages) : MediatedAd(kind), messages_(messages) {}
 
     void OnDestroy() override { UnsubscribeFromAllEvents(); }
     virtual services::ViewFormat& Format() const = 0;
