@@ -1,7 +1,7 @@
 #include "content/run/camera_rig.h"
 
 #include "content/models/effects.h"
-#include "engine/scene/clock.h"
+#include "content/run/zoom.h"
 #include "gameplay/layers.h"
 #include "gameplay/player/number_behaviour.h"
 #include "gameplay/player/player_movement.h"
@@ -11,25 +11,7 @@ namespace {
 
 using engine::Vec3;
 
-/// Degrees. The picture holds a runner at the edge of the track, so it widens as the number does.
-constexpr float kTightestView = 41;
-constexpr float kWidestView = 52;
-constexpr float kViewPerHalfWidth = 28;
-constexpr float kZoomSpeed = 1.5f;
-constexpr float kCornerShift = 0.36f;
-
-class Zoom : public engine::Component {
-public:
-    engine::Ref<engine::Camera> camera;
-    engine::Ref<NumberBehaviour> runner;
-
-protected:
-    void OnLateUpdate() override {
-        const float wanted = std::min(kTightestView + kViewPerHalfWidth * runner->HalfWidth(), kWidestView);
-        const float share = engine::Clamp01(kZoomSpeed * engine::Clock::Get().SmoothedFrameTime());
-        camera->fieldOfView = engine::mix(camera->fieldOfView, wanted, share);
-    }
-};
+constexpr float kCornerShift = 0.45f;
 
 void SetPresets(FollowCamera& follow) {
     follow.smoothSpeed = 10;
@@ -67,7 +49,7 @@ CameraRig AddCameraRig(engine::SceneObject& scene) {
 
     engine::SceneObject& lens = mount.AddChild("Lens");
     auto& camera = lens.Add<engine::Camera>();
-    camera.fieldOfView = kTightestView;
+    camera.fieldOfView = Zoom::kTightestView;
     camera.layers = ~(1u << layers::kPreviews);
     follow._speedParticles = AddSpeedLines(lens.AddChild("Speed Lines"));
     return {follow, camera, lens.Add<engine::CameraShake>()};

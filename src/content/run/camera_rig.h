@@ -15,7 +15,7 @@ struct CameraRig {
 
 /// The run's camera, with its shake and its speed lines, looking at the start.
 CameraRig AddCameraRig(engine::SceneObject& scene);
-/// Has the rig follow the runner, as tightly framed as the width of its number allows.
+/// Has the rig follow the runner, framed as tightly as it can be.
 void AimAt(const CameraRig& rig, NumberBehaviour& runner);
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/run/zoom.h"
 #include "content/theme/text.h"
 #include "engine/scene/clock.h"
 #include "engine/tween/ease.h"
@@ -29,7 +30,7 @@ constexpr float kFirstScale = 0.7f;
 
 /// Where the camera shows the point, in canvas units from the middle.
 Vec3 OnCanvas(const engine::Camera& camera, Vec3 point) {
-    const Vec3 seen = engine::Inverse(camera.Object().Rotation()) * (point - camera.Object().Position());
+    const Vec3 seen = SeenFrom(camera, point);
     const float focal =
         engine::Canvas::kReferenceSize.y / 2 / std::tan(engine::radians(camera.fieldOfView / 2));
     return Vec3{seen.x, seen.y, 0} * focal / std::max(seen.z, camera.nearDistance);

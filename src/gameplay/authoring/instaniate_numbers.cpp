@@ -11,7 +11,6 @@ using engine::Vec3;
 
 namespace {
 
-const Vec3 kDigitTilt{27, 0, 0};
 constexpr float kGrowthPerUnit = 0.0025f;
 constexpr float kMostGrowth = 1.5f;
 

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
+
+/// Euler angles. Leaning back turns a digit's face to the camera.
+inline const engine::Vec3 kDigitTilt{27, 0, 0};
 
 /// Something shaped like a number: a digit of the runner, a number on the track, or the shards of either.
 class Number : public engine::Component {

@@ -4,6 +4,7 @@
 #include "engine/scene/clock.h"
 #include "engine/tween/pose_tweens.h"
 #include "gameplay/layers.h"
+#include "gameplay/player/player_movement.h"
 #include "gameplay/track/jump_point.h"
 
 using engine::kUp;
@@ -28,10 +29,15 @@ void PlayerJump::OnDisable() {
 
 void PlayerJump::OnStart() {
     rb = Object().Require<engine::RigidBody>();
+    _playerMovement = Object().Require<PlayerMovement>();
     isGrounded = true;
 }
 
 void PlayerJump::OnUpdate() {
+    // A pause holds the runner in the air. Without its forward speed it would come down short, in the gap.
+    rb->isKinematic = _playerMovement->IsPaused() && !isGrounded;
+    if (_playerMovement->IsPaused()) return;
+
     if (isGrounded && isAtJumpPoint) {
         engine::Log("Jump Called");
         Jump();

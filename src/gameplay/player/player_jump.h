@@ -6,6 +6,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
 
+class PlayerMovement;
+
 class GroundCheck : public engine::Component {};
 
 /// Launches the runner's body from a jump pad, pulls it down, and bounces it once where it lands.
@@ -37,6 +39,7 @@ private:
     void Bounce();
 
     engine::Ref<engine::RigidBody> rb;
+    engine::Ref<PlayerMovement> _playerMovement;
     engine::Tween _spin;
     bool isGrounded = true;
     bool isAtJumpPoint = false;

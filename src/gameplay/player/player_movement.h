@@ -32,6 +32,8 @@ public:
 
     float CurrentSpeed() const { return _currentSpeed; }
     bool IsRunning() const { return isGameRunning; }
+    /// The settings panel is open.
+    bool IsPaused() const { return _isSettingPanelShowEventReceived; }
     bool IsJumping() const { return _isJumping; }
 
     void StopPlayer() { SetSpeed(0); }

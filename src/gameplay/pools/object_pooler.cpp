@@ -6,13 +6,6 @@
 
 using KestrumPlugin::EventManager;
 
-namespace {
-
-/// Leaning back turns a digit's face to the camera.
-const engine::Vec3 kDigitTilt{27, 0, 0};
-
-}  // namespace
-
 void ObjectPooler::OnCreate() {
     SkinsDataDB& skins = KestrumStudio::Plugin::DataHandler::Instance().GetAllSkinsData();
     _skinIdSO = skins.GetSelectedSkinIdByType(SkinType::Flags);

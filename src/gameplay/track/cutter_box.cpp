@@ -74,6 +74,8 @@ void Cube_Cutter_Test::StopInteract() {
 }
 
 void Cube_Cutter_Test::StopCutterInteration(const LevelFailedEvent& /*event*/) {
+    // A runner that has fallen is not broken, so its probe never stops the sound.
+    if (isSequenceRunning) cutAudioSource->Stop();
     KillSequence();
 }
 

@@ -40,7 +40,8 @@ void MinusNumberSaw::OnTriggerEnter(engine::Collider& other) {
 }
 
 void MinusNumberSaw::OnTriggerStay(engine::Collider& other) {
-    if (!Cuts(other)) return;
+    // A paused runner cannot get out, and would be cut down to nothing.
+    if (!Cuts(other) || other.Object().Require<PlayerMovement>().IsPaused()) return;
     _triggerStayTimer += engine::Clock::Get().FrameTime();
     if (_triggerStayTimer <= _cutterReduceRateTime) return;
     PlayAudio();

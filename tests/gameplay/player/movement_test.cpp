@@ -126,6 +126,23 @@ TEST_F(Movement, APadTouchedInTheAirLaunchesItAgainAfterTheLanding) {
     EXPECT_THAT(movement->Object().Forward(), IsNear(engine::kForward));
 }
 
+TEST_F(Movement, AJumpCarriesAsFarWithAPauseInTheMiddle) {
+    Raise<GameStartEvent>();
+    const auto leap = [&](float pauseSeconds) {
+        const float from = Position().z;
+        jump->StartJump(6, 2, 0, 0);
+        RunFor(0.2f);
+        Raise<OnSettingsPanelShowEvent>();
+        RunFor(pauseSeconds);
+        Raise<OnSettingsPanelHideEvent>();
+        for (int frame = 0; frame < 60 && !jump->IsGrounded(); ++frame) Frames(1);
+        return Position().z - from;
+    };
+    const float unbroken = leap(0);
+    RunFor(0.2f);
+    EXPECT_NEAR(leap(2), unbroken, 0.15f);
+}
+
 TEST_F(Movement, AReviveEndsAFallAndAnyJump) {
     movement->Object().SetPosition({5, 0, 0});
     jump->StartJump(1, 2, 5, 1);

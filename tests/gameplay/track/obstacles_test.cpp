@@ -147,4 +147,16 @@ TEST_F(ObstaclesTest, AFailStopsACutAndAReviveRestoresTheBox) {
     }
 }
 
+TEST_F(ObstaclesTest, AFallInTheMiddleOfACutSilencesIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Audio::Get().OpenDevice();
+    auto& cutter = Make<Cube_Cutter_Test>(4);
+    cutter.cutAudioSource->clip = engine::AudioClip("cut");
+    cutter.cutAudioSource->loop = true;
+    cutter.Interact();
+    ASSERT_TRUE(cutter.cutAudioSource->IsPlaying());
+    Bus::RaiseEvent(Events::LevelFailedEvent);
+    EXPECT_FALSE(cutter.cutAudioSource->IsPlaying());
+}
+
 }  // namespace

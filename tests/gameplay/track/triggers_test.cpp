@@ -61,6 +61,10 @@ TEST_F(TriggersTest, ASawCutsTheRunnerUntilTheFirstFail) {
     EXPECT_EQ(Pass(runner, 3), (Heard{"speed 0.75", "speed -1"})) << "time is not carried over";
     EXPECT_EQ(Pass(runner, 7), (Heard{"speed 0.75", "-1", "-1", "speed -1"}));
 
+    Bus::RaiseEvent(Events::OnSettingsPanelShowEvent);
+    EXPECT_EQ(Pass(runner, 10), (Heard{"speed 0.75", "speed -1"})) << "paused";
+    Bus::RaiseEvent(Events::OnSettingsPanelHideEvent);
+
     bool& hasBooster = KestrumStudio::Plugin::RuntimeData::Instance().makeInvincible;
     hasBooster = true;
     EXPECT_EQ(Pass(runner, 10), Heard{});
