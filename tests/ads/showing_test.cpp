@@ -126,6 +126,16 @@ TEST_F(ShowingAds, EachNetworksAppOpenAdReportsInItsOwnWayAndLeavesTheClockAlone
     EXPECT_TRUE(Find<AdMobAppOpenHi>().AdReady) << "it reloads as soon as its ad has closed";
 }
 
+TEST_F(ShowingAds, AnAppOpenAdThatFailsToOpenEarnsNothingAndIsReplaced) {
+    SetServices(R"({"failToShow": ["appOpen"]})");
+    Ads().ShowSplash();
+    EXPECT_FALSE(Find<AdMobAppOpenHi>().AdReady);
+    RunFor(kReloadSeconds);
+    EXPECT_EQ(AdOnScreen(), "");
+    EXPECT_THAT(Attributed(), IsEmpty());
+    EXPECT_TRUE(Find<AdMobAppOpenHi>().AdReady);
+}
+
 TEST_F(ShowingAds, BannersAndRectanglesTakeTurnsAndEachEarnsOnce) {
     for (int round = 0; round < 2; ++round) {
         HandleBanners::Instance().ShowMrecBanners();

@@ -103,7 +103,8 @@ void AddAdCommands(CLI::App& commandLine, std::ostream& out) {
                "Gives ad units the network, format, priority and name of their class",
                &AbstractAd::UpdateScript);
 
-    CLI::App& refresh = *commandLine.add_subcommand("ad-refresh", "Checks the ad units, and lists them as the ad manager finds them");
+    CLI::App& refresh = *commandLine.add_subcommand(
+        "ad-refresh", "Checks the ad units, and lists them as the ad manager finds them");
     refresh.callback([&out, settingsPath = AddSettingsOption(refresh)] {
         for (const std::string& name : RefreshAdReferences(*settingsPath)) out << name << '\n';
     });

@@ -9,7 +9,7 @@ using enum KestrumPlugin::AdUnitKind::Complaint;
 
 AdmobBanner::AdmobBanner()
     : SecondNetworkViewAd({Admob, Banner, None, Error},
-                  {.creating = "Creating banner view", .destroying = "Destroying banner ad."}) {}
+                          {.creating = "Creating banner view", .destroying = "Destroying banner ad."}) {}
 
 namespace KestrumPlugin {
 namespace {
@@ -34,10 +34,10 @@ AbstractAd* AddNamed(engine::SceneObject& object, std::string_view className) {
 
 AdMobAppOpenHi::AdMobAppOpenHi()
     : SecondNetworkAppOpenAd({Admob, Splash, Hi, Error, !kValidatesFirst, AppOpenMultiAdUnitKey},
-                     {.requesting = "Loading the {0} {1} {2} ad.",
-                      .failed = "Priority {0} : {1} {2} {3} ad failed to load an ad with error : {4}",
-                      .loaded = "{0} {1} {2} ad loaded with response : {3}",
-                      .showing = kShowing}) {}
+                             {.requesting = "Loading the {0} {1} {2} ad.",
+                              .failed = "Priority {0} : {1} {2} {3} ad failed to load an ad with error : {4}",
+                              .loaded = "{0} {1} {2} ad loaded with response : {3}",
+                              .showing = kShowing}) {}
 
 AdMobAppOpenLo::AdMobAppOpenLo()
     : SecondNetworkAppOpenAd(
@@ -49,27 +49,29 @@ AdMobAppOpenLo::AdMobAppOpenLo()
 
 MaxAppOpenHi::MaxAppOpenHi()
     : MediatedAppOpenAd({AppLovinMax, Splash, Hi, Note, kValidatesFirst},
-                   {.requesting = "Trying to load {0} {1} {2} ad:{3}"}) {}
+                        {.requesting = "Trying to load {0} {1} {2} ad:{3}"}) {}
 
 MaxAppOpenLo::MaxAppOpenLo()
     : MediatedAppOpenAd({AppLovinMax, Splash, Lo, Error},
-                   {.requesting = "Trying to load {0} {1} {2} ad: {3}",
-                    .disabled = "{0} {1} {2} Load Called But This Ad Is Disabled."}) {}
+                        {.requesting = "Trying to load {0} {1} {2} ad: {3}",
+                         .disabled = "{0} {1} {2} Load Called But This Ad Is Disabled."}) {}
 
 MaxInterstitialHi::MaxInterstitialHi()
-    : MediatedInterstitialAd({AppLovinMax, Interstitial, Hi, Note, kValidatesFirst, InterstitialMultiAdUnitKey},
-                        {.requesting = kLoading}) {}
+    : MediatedInterstitialAd(
+          {AppLovinMax, Interstitial, Hi, Note, kValidatesFirst, InterstitialMultiAdUnitKey},
+          {.requesting = kLoading}) {}
 
 MaxInterstitialLo::MaxInterstitialLo()
-    : MediatedInterstitialAd({AppLovinMax, Interstitial, Lo, Error, kValidatesFirst}, {.requesting = kLoading}) {}
+    : MediatedInterstitialAd({AppLovinMax, Interstitial, Lo, Error, kValidatesFirst},
+                             {.requesting = kLoading}) {}
 
 MaxRewardedHi::MaxRewardedHi()
     : MediatedRewardedAd({AppLovinMax, RewardedVideo, Hi, Note, kValidatesFirst, RewardedMultiAdUnitKey},
-                    {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
+                         {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
 
 MaxRewardedLo::MaxRewardedLo()
     : MediatedRewardedAd({AppLovinMax, RewardedVideo, Lo, Note, kValidatesFirst},
-                    {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
+                         {.requesting = kLoadingVideo, .loaded = kVideoLoaded}) {}
 
 MaxBanner::MaxBanner()
     : MediatedViewAd(
@@ -78,15 +80,15 @@ MaxBanner::MaxBanner()
 
 MaxMRec::MaxMRec()
     : MediatedViewAd({AppLovinMax, MREC, None, Error}, {.requesting = "Trying to load MRec ad: {3}",
-                                                   .loaded = "MREC ad loaded successfully: {3}",
-                                                   .hiding = kHiding,
-                                                   .destroying = kDestroying}) {}
+                                                        .loaded = "MREC ad loaded successfully: {3}",
+                                                        .hiding = kHiding,
+                                                        .destroying = kDestroying}) {}
 
 AdMobMRec::AdMobMRec()
     : SecondNetworkViewAd({Admob, MREC, None, NoteOrDisabled}, {.creating = "Creating {0} {1} view",
-                                                        .showing = kShowing,
-                                                        .hiding = kHiding,
-                                                        .destroying = kDestroying}) {}
+                                                                .showing = kShowing,
+                                                                .hiding = kHiding,
+                                                                .destroying = kDestroying}) {}
 
 void AdMobAppOpenHi::ShowAd() {
     if (isInit) SecondNetworkAppOpenAd::ShowAd();

@@ -1,10 +1,10 @@
 #pragma once
 
 // The twelve ad units. Each is built on a shared body, and says only how it differs from its kin.
-#include "ads/units/second_network_app_open_ad.h"
-#include "ads/units/second_network_view_ad.h"
 #include "ads/units/mediated_formats.h"
 #include "ads/units/mediated_view_formats.h"
+#include "ads/units/second_network_app_open_ad.h"
+#include "ads/units/second_network_view_ad.h"
 
 namespace KestrumPlugin {
 

@@ -23,7 +23,8 @@ protected:
         std::string_view disabled = "{0} {1} {2} Load Called But This Ad Is Disabled/Removed.";
     };
 
-    MediatedFullScreenAd(const AdUnitKind& kind, const Messages& messages) : MediatedAd(kind), messages_(messages) {}
+    MediatedFullScreenAd(const AdUnitKind& kind, const Messages& messages)
+        : MediatedAd(kind), messages_(messages) {}
 
     void OnDestroy() override;
     virtual services::FullScreenFormat& Format() const = 0;

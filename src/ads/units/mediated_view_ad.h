@@ -22,7 +22,8 @@ protected:
         std::string_view destroying;
     };
 
-    MediatedViewAd(const AdUnitKind& kind, const Messages& messages) : MediatedAd(kind), messages_(messages) {}
+    MediatedViewAd(const AdUnitKind& kind, const Messages& messages)
+        : MediatedAd(kind), messages_(messages) {}
 
     void OnDestroy() override { UnsubscribeFromAllEvents(); }
     virtual services::ViewFormat& Format() const = 0;

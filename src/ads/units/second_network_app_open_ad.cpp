@@ -14,7 +14,8 @@ void SecondNetworkAppOpenAd::LoadAd() {
     if (RefusesToLoad()) return;
     _appOpenAd.reset();
     LogAbout(messages_.requesting);
-    SecondNetwork::Get().LoadAppOpen(IdToRequest(), OnMainThread(this, &SecondNetworkAppOpenAd::OnLoadCompleted));
+    SecondNetwork::Get().LoadAppOpen(IdToRequest(),
+                                     OnMainThread(this, &SecondNetworkAppOpenAd::OnLoadCompleted));
 }
 
 void SecondNetworkAppOpenAd::ShowAd() {

@@ -23,7 +23,8 @@ protected:
         std::string_view showing;
     };
 
-    SecondNetworkAppOpenAd(const AdUnitKind& kind, const Messages& messages) : SecondNetworkAd(kind), messages_(messages) {}
+    SecondNetworkAppOpenAd(const AdUnitKind& kind, const Messages& messages)
+        : SecondNetworkAd(kind), messages_(messages) {}
 
 private:
     void OnLoadCompleted(const services::SecondNetwork::AppOpenResult& result);
