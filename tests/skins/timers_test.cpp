@@ -51,6 +51,30 @@ TEST_F(TimersTest, AnUnreadableStampCountsAsOver) {
     EXPECT_EQ(left, 0);
 }
 
+TEST_F(TimersTest, AStampIsReadInTheFormOfTheRegionThatWroteIt) {
+    constexpr double kNoonOnMarch7 = 1'772'884'800;
+    engine::Preferences& preferences = engine::Preferences::Get();
+    const TimeStamp stamp("Stamp");
+    device.localTime = kNoonOnMarch7 + 10;
+    preferences.Set("Stamp", "03/07/26 12:00:00");
+    EXPECT_EQ(stamp.TotalTimePassedInSeconds(), 10) << "this region's, when no form is stored";
+
+    preferences.Set("Stamp", "07/03/26 12:00:00");
+    preferences.Set("StampForm", "%d/%m/%y %T");
+    EXPECT_EQ(stamp.TotalTimePassedInSeconds(), 10) << "not July, which would be months of waiting";
+
+    stamp.SaveCurrentTimeStamp();
+    EXPECT_EQ(preferences.GetString("Stamp"), "03/07/26 12:00:10");
+    EXPECT_EQ(stamp.TotalTimePassedInSeconds(), 0);
+}
+
+TEST_F(TimersTest, AStampThatTheRegionalFormCannotHoldStillReadsBack) {
+    device.localTime = 4'200'000'000;  // In 2103, and the form has two digits for the year.
+    const TimeStamp stamp("Stamp");
+    stamp.SaveCurrentTimeStamp();
+    EXPECT_EQ(stamp.TotalTimePassedInSeconds(), 0);
+}
+
 TEST_F(TimersTest, ACountdownEndsBeforeItsLastTickAndARestartReplacesIt) {
     timer.StartDisplayTimer(9);
     RunFor(0.5f);

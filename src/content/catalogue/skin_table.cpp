@@ -1,5 +1,8 @@
 #include "content/catalogue/skin_table.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "content/catalogue/picture.h"
 #include "content/models/digits.h"
 #include "content/models/skin_preview.h"
@@ -13,6 +16,7 @@ using engine::AssetNode;
 
 /// As many as the skins panel has room for.
 constexpr std::size_t kMostSkins = 12;
+constexpr int kLevelsPerUnlock = 5;
 
 engine::Prefab PreviewModel(engine::MaterialRef material) {
     return [material](engine::SceneObject& model) {
@@ -30,7 +34,7 @@ engine::Prefab PreviewModel(engine::MaterialRef material) {
 }
 
 SkinSO ReadSkin(const AssetNode& node) {
-    node.AllowOnly({"id", "name", "flag", "price", "levels", "premium"});
+    node.AllowOnly({"id", "name", "rarity", "flag", "price", "levels", "premium"});
     SkinSO skin{.SkinType = SkinType::Flags, .SkinName = node["name"].String()};
     if (const auto price = node.Find("price")) skin.SkinPrice = price->Int(0);
     if (const auto levels = node.Find("levels")) skin.CompleteMissionsToUnlock = levels->Int(0);
@@ -44,6 +48,11 @@ SkinSO ReadSkin(const AssetNode& node) {
     return skin;
 }
 
+StatSO ReadRarity(const AssetNode& node) {
+    const auto rarity = node.Find("rarity");
+    return {"Rarity", rarity ? rarity->Int(0, 100) : 0};
+}
+
 }  // namespace
 
 SkinTable::SkinTable(const AssetNode& file) {
@@ -52,7 +61,7 @@ SkinTable::SkinTable(const AssetNode& file) {
         const std::string id = node["id"].String();
         if (Find(id)) node["id"].Fail("another skin has this id");
         if (all_.size() == kMostSkins) node.Fail("the skins panel has no room for this skin");
-        Entry& entry = entries_.emplace_back(Entry{SkinIdSO(id), ReadSkin(node)});
+        Entry& entry = entries_.emplace_back(Entry{SkinIdSO(id), ReadSkin(node), ReadRarity(node)});
         entry.skin.SkinIdSO = &entry.identity;
         all_.push_back(&entry.skin);
     }
@@ -61,6 +70,19 @@ SkinTable::SkinTable(const AssetNode& file) {
         unlocksByLevel_.insert(unlocksByLevel_.end(), kLevelsPerUnlock, &Named(id));
     }
     if (unlocksByLevel_.empty()) file["everyFifthLevel"].Fail("needs at least one skin");
+}
+
+std::optional<int> SkinTable::WinsUntilOffered(const SkinSO& skin, int levelsPlayed) const {
+    const std::int64_t lastListed = std::ssize(unlocksByLevel_);
+    for (int wins = kLevelsPerUnlock - levelsPlayed % kLevelsPerUnlock;; wins += kLevelsPerUnlock) {
+        const std::int64_t level = std::min(std::int64_t{levelsPlayed} + wins, lastListed);
+        if (unlocksByLevel_[level - 1] == &skin) return wins;
+        if (level == lastListed) return {};
+    }
+}
+
+const StatSO& SkinTable::RarityOf(const SkinSO& skin) const {
+    return std::ranges::find(entries_, &skin, [](const Entry& entry) { return &entry.skin; })->rarity;
 }
 
 const SkinSO& SkinTable::Named(const AssetNode& id) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "engine/base/asset_node.h"
@@ -11,8 +12,6 @@ namespace content {
 /// Every skin there is. Throws `FatalError` over a mistake in its file.
 class SkinTable {
 public:
-    static constexpr int kLevelsPerUnlock = 5;
-
     explicit SkinTable(const engine::AssetNode& file);
     SkinTable(const SkinTable&) = delete;
 
@@ -20,6 +19,10 @@ public:
     const std::vector<const SkinSO*>& All() const { return all_; }
     /// For each level, the skin that completing it leads toward.
     const std::vector<const SkinSO*>& UnlocksByLevel() const { return unlocksByLevel_; }
+    /// How many more levels must be won before one offers the skin; empty when none will.
+    std::optional<int> WinsUntilOffered(const SkinSO& skin, int levelsPlayed) const;
+    /// The skin is one of this table's.
+    const StatSO& RarityOf(const SkinSO& skin) const;
     /// The skin whose id the entry holds.
     const SkinSO& Named(const engine::AssetNode& id) const;
     /// A new player's records: one skin owned and equipped.
@@ -29,6 +32,7 @@ private:
     struct Entry {
         SkinIdSO identity;
         SkinSO skin;
+        StatSO rarity;
     };
 
     const SkinSO* Find(const std::string& id) const;

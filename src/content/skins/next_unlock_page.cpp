@@ -13,7 +13,7 @@ using engine::SceneObject;
 
 const Place kTitle = Center(0, 600, 800, 180);
 const Place kFirstButton = Center(0, -370, 600, 170);
-const Place kSecondButton = Center(0, -570, 440, 124);
+const Place kSecondButton = Center(0, -570, 490, 124);
 constexpr float kPrizeY = 150;
 const engine::Color kUnfilled = engine::Rgb(0x55588f);
 
@@ -30,7 +30,7 @@ SceneObject& AddProgress(SceneObject& column, UI_Next_Unlock_Panel& panel) {
     SceneObject& state = AddRect(column, "Locked");
     AddRibbon(state, kTitle, "NEXT SKIN", Paint::Blue);
     AddIcon(state, Center(335, kPrizeY - 215, 190, 190), "lock");
-    SceneObject& plate = AddPill(state, Center(0, -320, 520, 200)).Object();
+    SceneObject& plate = AddPill(state, Center(0, -320, 520, 200), colors::kInk).Object();
     panel._nextUnlockText = AddHeading(plate, Center(-65, 0, 250, 190), "0", 150, colors::kGold);
     panel._nextUnlockText->align = engine::Label::Align::Right;
     AddHeading(plate, Center(125, 0, 120, 190), "%", 110, colors::kGold);
@@ -53,6 +53,7 @@ SceneObject& AddOffer(SceneObject& column, UI_Next_Unlock_Panel& panel) {
 
 SceneObject& AddClaimed(SceneObject& column, UI_Next_Unlock_Panel& panel) {
     SceneObject& state = AddRect(column, "Claimed");
+    AddConfettiBurst(state, Center(0, kPrizeY, 500, 100)).playOnEnable = true;
     AddRibbon(state, kTitle, "IT'S YOURS!", Paint::Green);
     AddSparkles(state, Center(0, kPrizeY, 860, 620));
     AddIcon(state, Center(335, kPrizeY - 215, 190, 190), "check");
@@ -61,7 +62,6 @@ SceneObject& AddClaimed(SceneObject& column, UI_Next_Unlock_Panel& panel) {
     panel._continueButton = AddButton(state, "unlock.continue", kSecondButton,
                                       {.paint = Paint::Blue, .icon = "play", .caption = "CONTINUE"})
                                 .button;
-    AddConfettiBurst(state, Center(0, kPrizeY, 500, 100)).playOnEnable = true;
     state.SetActive(false);
     return state;
 }

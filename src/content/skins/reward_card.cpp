@@ -49,11 +49,11 @@ void AddBalance(SceneObject& column, Card& card) {
 
 void AddDoubleButton(SceneObject& column, Card& card) {
     const ButtonParts parts =
-        AddButton(column, "card.double", Center(0, -440, 560, 150), {.paint = Paint::Orange});
-    AddIcon(parts.face, Left(76, 7, 98, 98), "video");
-    AddHeading(parts.face, Center(-35, 7, 220, 100), "DOUBLE", 60, engine::kWhite, OutlineOf(Paint::Orange));
-    card._doubleRewardButtonAmountText =
-        AddHeading(parts.face, Right(112, 7, 170, 100), "", 60, colors::kGold);
+        AddButton(column, "card.double", Center(0, -440, 660, 150), {.paint = Paint::Orange});
+    AddIcon(parts.face, Left(84, 7, 98, 98), "video");
+    AddHeading(parts.face, Center(-55, 7, 240, 100), "DOUBLE", 60, engine::kWhite, OutlineOf(Paint::Orange));
+    SceneObject& amount = AddPill(parts.face, Right(138, 7, 210, 88), OutlineOf(Paint::Orange)).Object();
+    card._doubleRewardButtonAmountText = AddBody(amount, Stretch(20, 0, 20, 0), "", 60, engine::kWhite);
     card._uIDoubleRewardButton = parts.button;
 }
 

@@ -5,8 +5,10 @@
 #include "content/catalogue/catalogue.h"
 #include "content/skins/widgets.h"
 #include "content/theme/theme.h"
+#include "core/data/data_handler.h"
 #include "engine/base/format.h"
 #include "skins/selection/locked_notices.h"
+#include "skins/selection/ui_purchaseable_panel.h"
 #include "skins/selection/ui_skin_button.h"
 
 namespace content {
@@ -24,9 +26,9 @@ Place Row(float share, float y, float width, float height) {
     return {{0.5f, share}, {0.5f, share}, {0, y}, {width, height}};
 }
 
-const Place kFlagPlace = Row(0.66f, 12, 132, 88);
-const Place kNamePlace = Row(0.42f, -7, 206, 40);
-const Place kTagPlace = Row(0.24f, -9, 184, 42);
+const Place kFlagPlace = Row(0.66f, 10, 132, 88);
+const Place kNamePlace = Row(0.42f, -7, 194, 42);
+const Place kTagPlace = Row(0.24f, -10, 200, 44);
 
 Place Cell(int index) {
     const Vec2 cell{index % kColumns, kRows - 1 - index / kColumns};
@@ -34,28 +36,30 @@ Place Cell(int index) {
     return {.anchorMin = cell / cells, .anchorMax = (cell + 1.0f) / cells, .size = Vec2{-kGap}};
 }
 
-/// Where a skin that is not for sale comes from.
+/// How to get a skin that is not for sale. It counts wins, since a replayed level shows its own number.
 std::string SourceOf(const SkinSO& skin) {
-    const auto& unlocks = Catalogue::Get().skins.UnlocksByLevel();
-    const auto found = std::ranges::find(unlocks, &skin);
-    if (found == unlocks.end()) return "In the shop";
-    return engine::Format("Level {}", found - unlocks.begin() + SkinTable::kLevelsPerUnlock);
+    const SkinTable& skins = Catalogue::Get().skins;
+    if (std::ranges::count(skins.UnlocksByLevel(), &skin) == 0) return "In shop";
+    const int levelsPlayed = KestrumStudio::Plugin::DataHandler::Instance().GetPlayerData().levelsPlayed;
+    const std::optional<int> wins = skins.WinsUntilOffered(skin, levelsPlayed);
+    if (!wins) return "Missed";
+    return *wins == 1 ? "Next win" : engine::Format("In {} wins", *wins);
 }
 
 void AddPriceTag(SceneObject& tile, const SkinSO& skin, UISkinButton& button) {
     SceneObject& tag = AddPill(tile, kTagPlace, skin.IsPremium ? colors::kPurple : colors::kInk).Object();
-    AddIcon(tag, Left(18, 0, 48, 48), skin.IsPremium ? "crown" : "cash");
-    const Place text = Stretch(44, 0, 12, 0);
+    AddIcon(tag, Left(22, 0, 46, 46), skin.IsPremium ? "crown" : "cash");
+    const Place text = Stretch(48, 0, 12, 0);
     button._priceLabel = tag;
     button._skinPriceText = AddBody(tag, text, "", 34, colors::kGold);
     if (!skin.IsPremium) return;
     button._skinPriceText->SetEnabled(false);
-    AddBody(tag, text, SourceOf(skin), 30, engine::kWhite);
+    AddBody(tag, text, SourceOf(skin), 32, engine::kWhite);
 }
 
 SceneObject& AddEquippedMark(SceneObject& tile) {
     SceneObject& mark = AddPill(tile, kTagPlace, engine::Rgb(0x27a338)).Object();
-    AddBody(mark, Stretch(12, 0, 12, 0), "In use", 30, engine::kWhite);
+    AddBody(mark, Stretch(12, 0, 12, 0), "In use", 32, engine::kWhite);
     mark.SetActive(false);
     return mark;
 }
@@ -66,8 +70,21 @@ UISkinLockedPanel& AddLock(SceneObject& tile) {
     lock._lockedSkinImage = AddFlag(cover, kFlagPlace);
     lock._lockedSkinImage->color = engine::Rgb(0x8f93b8);
     AddIcon(cover, Row(0.66f, -28, 80, 80), "lock");
-    lock._missionsLeftText = AddBody(cover, Row(0.28f, -11, 192, 44), "", 30, engine::kWhite);
+    lock._missionsLeftText = AddBody(cover, Row(0.28f, -11, 198, 44), "", 32, engine::kWhite);
     return lock;
+}
+
+/// Marks the skins that the badges count.
+void AddNewMark(SceneObject& tile, UISkinButton& button) {
+    SceneObject& mark = AddGroup(tile, "New", Visibility::Hidden, TopRight(40, 24, 96, 44)).Object();
+    AddSticker(mark, Stretch(), "NEW");
+    auto& notice = mark.Add<UIPurchaseablePanel>();
+    notice._notificationRectTransform = mark;
+    notice.Initialize();
+    button.OnNotificationUpdate.Connect(&notice, [&notice](int change) {
+        if (change > 0) notice.Show();
+        if (change < 0) notice.Hide();
+    });
 }
 
 void AddTile(SceneObject& grid, int index, const SkinSO& skin) {
@@ -76,12 +93,13 @@ void AddTile(SceneObject& grid, int index, const SkinSO& skin) {
     tile.Add<engine::Button>();
     auto& button = tile.Add<UISkinButton>();
     button._skinImage = AddFlag(tile, kFlagPlace);
-    button._skinNameText = AddBody(tile, kNamePlace, "", 32);
+    button._skinNameText = AddBody(tile, kNamePlace, "", 35);
     // Shows when neither tag lies over it.
-    AddBody(tile, kTagPlace, "Owned", 30, OutlineOf(Paint::Green));
+    AddBody(tile, kTagPlace, "Owned", 32, OutlineOf(Paint::Green));
     AddPriceTag(tile, skin, button);
     button._skinEquippedLabel = AddEquippedMark(tile);
     button._uISkinLockedPanel = AddLock(tile);
+    AddNewMark(tile, button);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace content {
 using engine::SceneObject;
 
 UILockedNotification& AddLockedToast(SceneObject& page) {
-    SceneObject& plate = AddPill(page, Center(0, 230, 840, 130), colors::kInk).Object();
+    SceneObject& plate = AddPlate(page, Center(0, 176, 840, 120)).Object();
     auto& toast = plate.Add<UILockedNotification>();
-    AddIcon(plate, Left(80, 0, 96, 96), "lock");
+    AddIcon(plate, Left(76, 0, 84, 84), "lock");
     toast._missionsLeftText = AddHeading(plate, Stretch(140, 0, 44, 0), "", 54);
     toast._rectTransform = plate;
     toast._audioSource = plate.Add<engine::AudioSource>();

@@ -10,6 +10,7 @@
 #include "skins/panel/ui_skin_panel_button.h"
 #include "skins/panel/ui_skin_type_tab.h"
 #include "skins/panel/ui_skins_panel.h"
+#include "skins/preview/ui_stat.h"
 #include "skins/selection/action_buttons.h"
 #include "skins/selection/locked_notices.h"
 #include "skins/selection/ui_not_enough_currency_dialog.h"
@@ -25,10 +26,12 @@ using engine::SceneObject;
 // sheet longer.
 const Place kSheet{
     .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0.5f}, .position = {0, -26}, .size = {1050, -68}};
-const Place kAction = Center(0, 30, 400, 136);
+const Place kAction = Center(0, 26, 380, 132);
+/// Rises part of the way into the room that a taller window leaves above the model.
+const Place kName{.anchorMin = {0.5f, 0.62f}, .anchorMax = {0.5f, 0.62f}, .position = {0, 431}, .size = {800, 110}};
 
 UISkinTypeTab& AddTab(SceneObject& column) {
-    const ButtonParts parts = AddButton(column, "skins.tab.1", Center(-345, -28, 230, 116),
+    const ButtonParts parts = AddButton(column, "skins.tab.1", Center(-370, -28, 220, 116),
                                         {.paint = Paint::Blue, .caption = "Flags"});
     auto& tab = parts.object.Add<UISkinTypeTab>();
     tab._skinSelectionTabType = SkinType::Flags;
@@ -38,7 +41,7 @@ UISkinTypeTab& AddTab(SceneObject& column) {
 }
 
 void AddDisplay(SceneObject& object, UISkinsSelection& page) {
-    page._skinNameText = AddHeading(object, Center(0, 640, 800, 110), "", 88);
+    page._skinNameText = AddHeading(object, kName, "", 88);
     SceneObject& turntable = AddRect(object, "skins.preview", Center(0, 350, 1080, 470));
     AddSparkles(turntable, Stretch(120, 0, 120, 100)).rate = 3;
     auto& swipe = turntable.Add<engine::Control>();
@@ -46,9 +49,21 @@ void AddDisplay(SceneObject& object, UISkinsSelection& page) {
     swipe.onRelease.Connect(&page, &UISkinsSelection::OnWeaponSwipeButtonReleased);
 }
 
-engine::CanvasGroup& AddPlate(SceneObject& object, const std::string& icon, const std::string& text) {
+void AddRarity(SceneObject& object, UISkinsSelection& page) {
+    SceneObject& plate = AddWell(object, Center(378, 16, 270, 112), colors::kInk).Object();
+    auto& stat = plate.Add<UIStat>();
+    stat._statName = AddBody(plate, TopLeft(94, 36, 140, 48), "", 38, engine::kWhite);
+    stat._statName->align = engine::Label::Align::Left;
+    stat._statText = AddBody(plate, TopRight(64, 36, 80, 48), "", 42, colors::kGold);
+    stat._statText->align = engine::Label::Align::Right;
+    stat._statImage = AddProgressBar(plate, Bottom(0, 32, 230, 36), colors::kGold);
+    page.onSkinShown.Connect(
+        &stat, [&stat](const SkinSO& skin) { stat.Initialize(Catalogue::Get().skins.RarityOf(skin)); });
+}
+
+engine::CanvasGroup& AddStatus(SceneObject& object, const std::string& icon, const std::string& text) {
     engine::CanvasGroup& group = AddGroup(object, text, Visibility::Hidden, kAction);
-    SceneObject& plate = AddPill(group.Object(), Center(0, 4, 340, 100), colors::kInk).Object();
+    SceneObject& plate = AddPill(group.Object(), Center(0, 4, 330, 100), colors::kInk).Object();
     AddIcon(plate, Left(58, 0, 72, 72), icon);
     AddHeading(plate, Stretch(100, 0, 28, 0), text, 50);
     return group;
@@ -56,8 +71,8 @@ engine::CanvasGroup& AddPlate(SceneObject& object, const std::string& icon, cons
 
 void AddActions(SceneObject& object, UISkinsSelection& page) {
     // Lies beneath the other three, and shows when none of them does.
-    AddPlate(object, "crown", "PREMIUM").alpha = 1;
-    page._equippedLabel = AddPlate(object, "check", "EQUIPPED");
+    AddStatus(object, "crown", "PREMIUM").alpha = 1;
+    page._equippedLabel = AddStatus(object, "check", "EQUIPPED");
 
     const ButtonParts equip = AddButton(object, "skins.equip", kAction,
                                         {.paint = Paint::Blue, .icon = "skins", .caption = "EQUIP"});
@@ -82,6 +97,7 @@ UISkinsSelection& AddFlagsPage(SceneObject& column, UISkinTypeTab& tab) {
     object.Add<ButtonPressSound>()._audioClip = engine::AudioClip("toggle");
 
     AddDisplay(object, page);
+    AddRarity(object, page);
     AddSkinGrid(AddRect(AddPanel(object, "Sheet", kSheet), "Grid", Stretch(28, 24, 28, 38)));
     AddActions(object, page);
     return page;
@@ -110,7 +126,7 @@ UISkinsPanel& AddSkinsPanel(const SkinScreensHost& host) {
     UISkinsSelection& page = AddFlagsPage(column, AddTab(column));
     const FreeOffer& offer = Catalogue::Get().rewards.skinsPanel;
     panel._uIFreeCoinsItem =
-        AddFreeItem(column, "skins.claim", Center(376, 20, 260, 108), AmountOf(offer), offer, host.notice);
+        AddFreeItem(column, "skins.claim", Top(190, 84, 280, 104), AmountOf(offer), offer, host.notice);
     panel._closeButton = AddCloseButton(column, "skins.close", true, kPageClosePlace).button;
 
     page._uILockedNotification = AddLockedToast(object);

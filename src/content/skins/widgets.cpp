@@ -20,9 +20,7 @@ constexpr float kFrameShare = 0.075f;
 constexpr int kHour = 3600;
 
 UIAnimationsHandler& AddFreeTag(SceneObject& item) {
-    SceneObject& tag = AddPill(item, TopRight(52, -2, 116, 48), colors::kRed).Object();
-    tag.SetLocalRotation(engine::FromEuler({0, 0, -8}));
-    AddHeading(tag, Stretch(8, 0, 8, 0), "FREE", 32, engine::kWhite, OutlineOf(Paint::Red));
+    SceneObject& tag = AddSticker(item, TopRight(52, -2, 116, 48), "FREE");
     auto& beat = tag.Add<UIHeartBeatSizeAnimation>();
     beat._endPosition = engine::Vec3{1.12f};
     beat._easeType = engine::Ease::InOutSine;
@@ -52,6 +50,13 @@ engine::Image& AddFlag(SceneObject& parent, const Place& place, engine::Sprite p
     engine::Image& image = AddImage(flag, Stretch(), std::move(picture));
     AddImage(flag, Stretch(-place.size.y * kFrameShare), engine::Sprite("ui/flag_frame"));
     return image;
+}
+
+SceneObject& AddSticker(SceneObject& parent, const Place& place, std::string word) {
+    SceneObject& sticker = AddPill(parent, place, colors::kRed).Object();
+    sticker.SetLocalRotation(engine::FromEuler({0, 0, -8}));
+    AddHeading(sticker, Stretch(10, 0, 10, 0), std::move(word), 32, engine::kWhite, OutlineOf(Paint::Red));
+    return sticker;
 }
 
 void AddBadgeTo(BadgedButton& button, SceneObject& face) {

@@ -21,6 +21,9 @@ inline const Place kPageClosePlace = TopRight(90, 78, 116, 116);
 /// the picture's object lies under the frame.
 engine::Image& AddFlag(engine::SceneObject& parent, const Place& place, engine::Sprite picture = {});
 
+/// A word on a slanted red pill, best about 48 high.
+engine::SceneObject& AddSticker(engine::SceneObject& parent, const Place& place, std::string word);
+
 /// Pins the button's badge, hidden, to the corner of its face.
 void AddBadgeTo(BadgedButton& button, engine::SceneObject& face);
 

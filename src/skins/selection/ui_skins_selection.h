@@ -33,6 +33,9 @@ public:
     engine::Color _skinSelectedTextColor{1};
     engine::Color _skinUnSelectedTextColor{1};
 
+    /// The skin whose preview has just begun to pop in.
+    engine::Signal<const SkinSO&> onSkinShown;
+
     ::SkinType SkinType() const { return _skinType; }
     ::UISkinTypeTab& UISkinTypeTab() const { return *_uISkinTypeTab; }
 
@@ -62,6 +65,7 @@ private:
 
     void OnSkinsListButtonPressed(UISkinButton& button);
     void ConfiguureSelectedSkinUI(UISkinButton& button);
+    void ShowPressedSkin();
     Preview* ShowPreview(const IDSO* idSO);
     void SetBuyButtonBobbing(bool bobbing);
 

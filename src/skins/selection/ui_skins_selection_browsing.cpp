@@ -21,7 +21,7 @@ constexpr float kBuyBobSeconds = 0.25f;
 void UISkinsSelection::Show() {
     _isViewVisible = true;
     _canvasGroup->SetShown(true);
-    _currentSkinPreview = ShowPreview(_lastPressedUISkinButton->SkinSO().SkinIdSO);
+    ShowPressedSkin();
     if (IsForSale(*_lastPressedUISkinButton)) SetBuyButtonBobbing(true);
 }
 
@@ -46,7 +46,7 @@ void UISkinsSelection::OnSkinsListButtonPressed(UISkinButton& button) {
     _lastPressedUISkinButton->ChangeBgSpriteToDefaultSprite();
     ConfiguureSelectedSkinUI(button);
     _buttonPressSound->PlayButtonPressSound();
-    _currentSkinPreview = ShowPreview(button.SkinSO().SkinIdSO);
+    ShowPressedSkin();
 }
 
 void UISkinsSelection::ConfiguureSelectedSkinUI(UISkinButton& button) {
@@ -59,6 +59,12 @@ void UISkinsSelection::ConfiguureSelectedSkinUI(UISkinButton& button) {
     _buyButton->CanvasGroup().SetShown(forSale);
     SetBuyButtonBobbing(forSale);
     if (forSale) _buyButton->ShowPrice(button.SkinSO().SkinPrice);
+}
+
+void UISkinsSelection::ShowPressedSkin() {
+    const SkinSO& skin = _lastPressedUISkinButton->SkinSO();
+    _currentSkinPreview = ShowPreview(skin.SkinIdSO);
+    onSkinShown.Emit(skin);
 }
 
 Preview* UISkinsSelection::ShowPreview(const IDSO* idSO) {

@@ -1,48 +1,39 @@
 #include "skins/timers/time_stamp.h"
 
-#include <array>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 #include "engine/base/saturate.h"
+#include "engine/platform/date_text.h"
 #include "engine/platform/device.h"
 #include "engine/storage/store.h"
 
 namespace {
 
-/// The locale's short date and long time. Local times are counted without a zone, hence the UTC calendar.
-constexpr char kGeneralForm[] = "%x %X";
-
-std::string ToText(double dateTime) {
-    const auto seconds = engine::Saturate<std::time_t>(dateTime);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    std::array<char, 80> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), kGeneralForm, &parts)};
-}
-
-std::optional<double> FromText(const std::string& text) {
-    std::tm parts{};
-    const char* rest = strptime(text.c_str(), kGeneralForm, &parts);
-    if (!rest || *rest != '\0') return {};
-    return static_cast<double>(timegm(&parts));
+/// Null when nothing is stored. Not copied: hidden free items look at their stamps all through a run.
+const std::string* StoredText(const std::string& key) {
+    const engine::Json* value = engine::Preferences::Get().Find(key);
+    const std::string* text = value ? value->AsString() : nullptr;
+    return text && !text->empty() ? text : nullptr;
 }
 
 }  // namespace
 
 TimeStamp::TimeStamp(std::string timeStampId, std::optional<std::string> timeReductionId)
-    : _timeStampId(std::move(timeStampId)), _timeReductionId(std::move(timeReductionId)) {}
+    : _timeStampId(std::move(timeStampId)),
+      formId_(_timeStampId + "Form"),
+      _timeReductionId(std::move(timeReductionId)) {}
 
 bool TimeStamp::ValueSet() const {
-    return StoredText() != nullptr;
+    return StoredText(_timeStampId) != nullptr;
 }
 
 double TimeStamp::TotalTimePassedInSeconds() const {
     const double now = engine::Device::Get().LocalTime();
-    const std::string* text = StoredText();
+    const std::string* text = StoredText(_timeStampId);
     if (!text) return now - std::floor(now);
-    const std::optional<double> stored = FromText(*text);
+    const std::string* form = StoredText(formId_);
+    const auto stored = engine::ReadDate(*text, form ? form->c_str() : engine::kGeneralDateForm);
     return stored ? now - *stored : std::numeric_limits<double>::infinity();
 }
 
@@ -61,7 +52,9 @@ void TimeStamp::SaveCurrentTimeStamp() const {
 }
 
 void TimeStamp::SaveTimeStamp(double dateTime) const {
-    engine::Preferences::Get().Set(_timeStampId, ToText(dateTime));
+    const engine::DateText date = engine::WriteDate(dateTime);
+    engine::Preferences::Get().Set(_timeStampId, date.text);
+    engine::Preferences::Get().Set(formId_, date.form);
 }
 
 void TimeStamp::ChangeCurrentTimeStampToNull() const {
@@ -76,13 +69,6 @@ void TimeStamp::AddInTimeReductionValue(int remainingTimeToAdd) const {
 
 void TimeStamp::ResetTimeReductionValue() const {
     if (_timeReductionId) engine::Preferences::Get().Set(*_timeReductionId, 0);
-}
-
-// Read in place, not copied: hidden free items look at their stamps all through a run.
-const std::string* TimeStamp::StoredText() const {
-    const engine::Json* value = engine::Preferences::Get().Find(_timeStampId);
-    const std::string* text = value ? value->AsString() : nullptr;
-    return text && !text->empty() ? text : nullptr;
 }
 
 int TimeStamp::TimeReduction() const {

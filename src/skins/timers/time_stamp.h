@@ -25,10 +25,11 @@ public:
     void ResetTimeReductionValue() const;
 
 private:
-    /// Null when nothing is stored.
-    const std::string* StoredText() const;
     int TimeReduction() const;
 
     std::string _timeStampId;
+    /// Names the preference that says how the stamp is written, since the region may change before it is
+    /// read.
+    std::string formId_;
     std::optional<std::string> _timeReductionId;
 };
