@@ -31,7 +31,8 @@ TEST(CatalogueTest, AMistakeStopsTheStartAndNamesItsFile) {
         {"skins.json", R"("id": "germany")", R"("id": "france")", "another skin has this id"},
         {"skins.json", R"("flag": "italy")", R"("flag": "atlantis")", "atlantis"},
         {"skins.json", R"("equipped": "plain")", R"("equipped": "gold")", "no skin has this id"},
-        {"skins.json", R"(["brazil", "usa", "uk", "canada", "brazil", "usa", "uk", "canada"])", "[]", "at least one skin"},
+        {"skins.json", R"(["brazil", "usa", "uk", "canada", "brazil", "usa", "uk", "canada"])", "[]",
+         "at least one skin"},
         {"items.json", R"("skin": "south_africa")", R"("skin": "gold")", "no skin has this id"},
         {"free_items.json", R"(["cash_large"])", "[]", "at least one item"},
         {"free_items.json", "cash_large", "gems", "no item has this id"},
@@ -47,7 +48,8 @@ TEST(CatalogueTest, AMistakeStopsTheStartAndNamesItsFile) {
 TEST(CatalogueTest, APrizeIsAsFarAwayAsItsNextOffer) {
     const SkinTable table(engine::AssetNode::Parse(R"({
         "skins": [{"id": "a", "name": "A"}, {"id": "b", "name": "B"}],
-        "equipped": "a", "everyFifthLevel": ["a", "b", "a", "b"]})", "skins.json"));
+        "equipped": "a", "everyFifthLevel": ["a", "b", "a", "b"]})",
+                                                   "skins.json"));
     const SkinSO &a = *table.All()[0], &b = *table.All()[1];
     EXPECT_EQ(table.WinsUntilOffered(a, 0), 5);
     EXPECT_EQ(table.WinsUntilOffered(a, 4), 1);

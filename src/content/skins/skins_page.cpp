@@ -28,7 +28,8 @@ const Place kSheet{
     .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0.5f}, .position = {0, -26}, .size = {1050, -68}};
 const Place kAction = Center(0, 26, 380, 132);
 /// Rises part of the way into the room that a taller window leaves above the model.
-const Place kName{.anchorMin = {0.5f, 0.62f}, .anchorMax = {0.5f, 0.62f}, .position = {0, 431}, .size = {800, 110}};
+const Place kName{
+    .anchorMin = {0.5f, 0.62f}, .anchorMax = {0.5f, 0.62f}, .position = {0, 431}, .size = {800, 110}};
 
 UISkinTypeTab& AddTab(SceneObject& column) {
     const ButtonParts parts = AddButton(column, "skins.tab.1", Center(-370, -28, 220, 116),
