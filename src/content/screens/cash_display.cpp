@@ -12,7 +12,7 @@ using KestrumStudio::Plugin::DataHandler;
 
 void AddCashDisplay(engine::SceneObject& canvas) {
     engine::SceneObject& column = AddColumn(canvas);
-    const Readout counter = AddCounter(column, "Cash", TopLeft(190, 75, 310, 84), "cash");
+    const Readout counter = AddCounter(column, "Cash", TopLeft(180, 75, 290, 84), "cash");
     AddSound(counter.object, "coins");
     auto& display = counter.object.Add<CoinUI>();
     display.currencyText = counter.label;

@@ -11,29 +11,15 @@ namespace content {
 namespace {
 
 using engine::SceneObject;
-using KestrumPlugin::EventManager;
-
-/// Takes the view away while there is no run to pause.
-class OnlyWhileRunning : public engine::Component {
-private:
-    void OnStart() override {
-        EventManager::AddListener(this, &OnlyWhileRunning::Hide<LevelCompleteEvent>);
-        EventManager::AddListener(this, &OnlyWhileRunning::Hide<LevelFailedEvent>);
-        EventManager::AddListener(this, &OnlyWhileRunning::Show);
-    }
-    template <class Event>
-    void Hide(const Event& /*event*/) {
-        Object().Require<View>().Hide(0);
-    }
-    void Show(const PlayerReviveCountDownTimerFinishedEvent& /*event*/) { Object().Require<View>().Show(0); }
-};
 
 void AddProgress(SceneObject& column, const RunParts& run) {
-    const Place place = Top(0, 75, 350, 84);
+    const Place place = Top(0, 75, 340, 84);
     engine::Image& fill = AddProgressBar(column, place);
     SceneObject& object = AddRect(column, "Progress", place);
     engine::Label& level = AddHeading(object, Stretch(50, 0, 50, 0), "", 46);
-    AddIcon(object, Right(-6, 12, 92, 92), "finish_flag");
+    SceneObject& goal = AddPill(object, Right(-10, 0, 96, 96), colors::kInk).Object();
+    AddPill(goal, Stretch(6), engine::kWhite);
+    AddIcon(goal, Center(3, 0, 64, 64), "finish_flag");
 
     auto& bar = object.AddChild("Bar").Add<ProgressBar>();
     bar.player = run.movement.Object();
@@ -49,8 +35,11 @@ void AddProgress(SceneObject& column, const RunParts& run) {
 }  // namespace
 
 UIGamePlay& AddHud(SceneObject& canvas, const RunParts& run) {
-    SceneObject& screen = AddView(canvas, "HUD").Object();
-    screen.Add<OnlyWhileRunning>();
+    View& view = AddView(canvas, "HUD");
+    SceneObject& screen = view.Object();
+    // It is away while there is no run to pause.
+    WhenRaised<LevelCompleteEvent, LevelFailedEvent>(screen, [&view] { view.Hide(0); });
+    WhenRaised<PlayerReviveCountDownTimerFinishedEvent>(screen, [&view] { view.Show(0); });
     auto& hud = screen.Add<UIGamePlay>();
     SceneObject& column = AddColumn(screen);
     AddProgress(column, run);

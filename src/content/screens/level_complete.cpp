@@ -14,7 +14,7 @@ namespace {
 using engine::SceneObject;
 
 /// The summary counts up in the middle, and then makes room for the gauge.
-constexpr float kRaisedSummary = 235;
+constexpr float kRaisedSummary = 262;
 constexpr float kRaiseSeconds = 0.3f;
 
 /// An effect that is off, and plays when it is switched on.
@@ -38,22 +38,21 @@ SceneObject& AddCoinFountain(SceneObject& parent, const Place& place) {
 }
 
 engine::Label& AddFactor(SceneObject& summary, float x, const char* title, engine::Color color) {
-    SceneObject& well = AddWell(summary, Top(x, 168, 320, 150)).Object();
-    AddBody(well, Top(0, 36, 280, 44), title, 34);
-    return AddHeading(well, Bottom(0, 54, 280, 84), "0", 72, color);
+    SceneObject& well = AddWell(summary, Top(x, 184, 350, 156)).Object();
+    AddBody(well, Top(0, 40, 300, 44), title, 34);
+    return AddHeading(well, Bottom(0, 56, 300, 84), "0", 72, color);
 }
 
 SceneObject& AddSummary(SceneObject& column, View& view, LevelCompletePanel& panel) {
-    SceneObject& summary = AddRect(column, "Summary", Center(0, -60, 860, 420));
-    AddRays(summary, Top(0, -170, 1000, 1000), colors::kGold);
-    PopInOnShow(view, AddIcon(summary, Top(0, -200, 290, 290), "trophy").Object(), 0.2f);
-    AddSparkles(summary, Top(0, -200, 620, 260));
+    SceneObject& summary = AddRect(column, "Summary", Center(0, -60, 860, 468));
+    AddRays(summary, Top(0, -160, 1000, 1000), colors::kGold);
+    PopInOnShow(view, AddIcon(summary, Top(0, -184, 250, 250), "trophy").Object(), 0.2f);
+    AddSparkles(summary, Top(0, -190, 620, 220));
 
     SceneObject& sheet = AddDialog(summary, "Sheet", Stretch(), "LEVEL COMPLETE!", Paint::Green);
-    panel.currentNumberText = AddFactor(sheet, -205, "YOUR NUMBER", colors::kBlue);
-    AddBody(sheet, Top(0, 168, 70, 80), "x", 64);
-    panel.multiplierText = AddFactor(sheet, 205, "INCOME", colors::kPurple);
-    panel.totalText = AddCounter(sheet, "Total", Bottom(0, 100, 460, 110), "cash").label;
+    panel.currentNumberText = AddFactor(sheet, -190, "YOUR NUMBER", colors::kBlue);
+    panel.multiplierText = AddFactor(sheet, 190, "INCOME", colors::kPurple);
+    panel.totalText = AddCounter(sheet, "Total", Bottom(0, 118, 460, 104), "cash").label;
     PopInOnShow(view, sheet);
     return summary;
 }
@@ -64,14 +63,15 @@ MultiplierHandlerUI& AddRewardChoice(SceneObject& canvas, AdNotAvailablePanel& n
     choice._adNotAvailablePanel = notice;
     AddSound(view.Object(), "popup");
     SceneObject& column = AddColumn(view.Object());
-    choice.sliderHandleAnimator = AddRewardGauge(column, Center(0, -425, 0, 0), view);
+    choice.sliderHandleAnimator = AddRewardGauge(column, Center(0, -418, 0, 0), view);
 
-    const ButtonParts multiply = AddButton(column, "reward.multiply", Center(0, -585, 620, 160),
-                                           {.paint = Paint::Orange, .video = true});
-    AddHeading(multiply.face, Left(150, 8, 220, 90), "CLAIM", 64, engine::kWhite, OutlineOf(Paint::Orange));
-    AddIcon(multiply.face, Left(316, 8, 84, 84), "cash");
+    const ButtonParts multiply =
+        AddButton(column, "reward.multiply", Center(0, -580, 700, 156), {.paint = Paint::Orange});
+    AddIcon(multiply.face, Left(84, 8, 102, 102), "video");
+    AddHeading(multiply.face, Left(256, 8, 220, 90), "CLAIM", 64, engine::kWhite, OutlineOf(Paint::Orange));
+    AddIcon(multiply.face, Left(424, 8, 76, 76), "cash");
     choice.multiplierRewardText =
-        AddHeading(multiply.face, Stretch(366, 8, 40, 24), "", 72, engine::kWhite, OutlineOf(Paint::Orange));
+        AddHeading(multiply.face, Stretch(468, 8, 36, 24), "", 68, engine::kWhite, OutlineOf(Paint::Orange));
     choice.multiplierButton = multiply.button;
 
     const ButtonParts keep =
@@ -81,7 +81,7 @@ MultiplierHandlerUI& AddRewardChoice(SceneObject& canvas, AdNotAvailablePanel& n
     choice.keepSameRewardButton = keep.button;
     choice.keepSameCoinsText = keep.caption;
 
-    choice.coinVFX = AddCoinFountain(column, Center(0, -585, 300, 40));
+    choice.coinVFX = AddCoinFountain(column, Center(0, -580, 300, 40));
     return choice;
 }
 

@@ -34,6 +34,7 @@ void AddCountDownFace(SceneObject& dialog, LevelFailPanel& panel) {
     AddHeartbeat(AddIcon(face, Top(0, 224, 240, 240), "heart").Object(), 1.08f);
     panel._countDownText =
         AddHeading(face, Top(0, 214, 180, 120), "", 104, engine::kWhite, OutlineOf(Paint::Red));
+    AddSparkles(face, Top(0, 215, 600, 380)).playOnEnable = false;
     AddBody(face, Bottom(0, 68, 620, 70), "Keep running?", 56, colors::kInk);
 }
 
@@ -76,10 +77,9 @@ void AddLevelFail(SceneObject& canvas, View& loadingView, AdNotAvailablePanel& n
     AddCountDownFace(dialog, panel);
     AddLostFace(dialog, panel);
     const ButtonParts revive =
-        AddButton(dialog, "fail.revive", Bottom(0, 148, 520, 160), {Paint::Orange, "heart", "REVIVE", true});
+        AddButton(dialog, "fail.revive", Bottom(0, 152, 470, 160), {Paint::Orange, "video", "REVIVE"});
     panel.skipButton = revive.button;
     panel.skipButtonAnimation = AddHeartbeat(revive.object, 1.06f);
-    AddSparkles(dialog, Top(0, 340, 600, 380)).playOnEnable = false;
     panel.noThanksButton =
         AddButton(dialog, "fail.giveUp", Bottom(0, -100, 460, 120), {Paint::Grey, "retry", "NO THANKS"})
             .button;

@@ -30,17 +30,17 @@ private:
     bool hasStarted_ = false;
 };
 
-void AddNoVideoLines(SceneObject& card, float rightMargin) {
-    AddIcon(card, Left(116, 6, 130, 130), "no_video");
-    AddBody(card, Stretch(200, 34, rightMargin, 104), "No video right now", 52, colors::kInk);
-    AddBody(card, Stretch(200, 100, rightMargin, 48), "Please try again later.", 40);
+void AddNoVideoLines(SceneObject& card) {
+    AddIcon(card, Left(110, 6, 116, 116), "no_video");
+    AddBody(card, Left(390, 32, 410, 64), "No video right now", 46, colors::kInk);
+    AddBody(card, Left(390, -24, 410, 56), "Please try again later.", 36);
 }
 
 void AddToast(SceneObject& column) {
-    SceneObject& root = AddGroup(column, "Toast", Visibility::Hidden, Top(0, 450, 780, 90)).Object();
+    SceneObject& root = AddGroup(column, "Toast", Visibility::Hidden, Top(0, 424, 760, 84)).Object();
     auto& toast = root.Add<UIRewardedVideoNotAvailableNotificationPanel>();
     toast._rectTransform = AddPlate(root, Stretch()).Object();
-    toast._notificationText = AddHeading(*toast._rectTransform, Stretch(40, 0, 40, 0), "", 46);
+    toast._notificationText = AddHeading(*toast._rectTransform, Stretch(40, 0, 40, 0), "", 44);
     toast._audioClip = engine::AudioClip("notice");
     toast._audioSource = AddSound(root);
 }
@@ -48,10 +48,12 @@ void AddToast(SceneObject& column) {
 void AddRunCard(SceneObject& column) {
     SceneObject& root = AddGroup(column, "No video card", Visibility::Hidden).Object();
     auto& panel = root.Add<UIRewardedVideoNotAvailablePanel>();
-    SceneObject& card = AddPanel(root, "Card", Top(0, 274, 880, 210));
-    AddNoVideoLines(card, 170);
+    // Left open, it would lie over the next screen's title.
+    WhenRaised<LevelCompleteEvent, LevelFailedEvent>(root, [&panel] { panel.HidePanel(); });
+    SceneObject& card = AddPanel(root, "Card", Top(0, 258, 780, 200));
+    AddNoVideoLines(card);
     panel._bgImage = card.Require<engine::Image>();
-    panel._button = AddCloseButton(card, "notice.close", true, Right(104, 4, 110, 110)).button;
+    panel._button = AddCloseButton(card, "notice.close", true, Right(100, 4, 104, 104)).button;
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ AdNotAvailablePanel& AddNoVideoPopup(SceneObject& canvas) {
     AddIcon(AddPill(dialog, Top(0, 255, 270, 270), colors::kMist).Object(), Stretch(44), "no_video");
     AddBody(dialog, Top(0, 478, 700, 130), "No video is ready right now.\nPlease try again later.", 48);
     popup._closeButton =
-        AddButton(dialog, "notice.close", Bottom(0, 144, 380, 140), {Paint::Blue, "check", "OK"}).button;
+        AddButton(dialog, "notice.close", Bottom(0, 144, 290, 140), {Paint::Blue, "check", "OK"}).button;
     return popup;
 }
 
@@ -78,8 +80,8 @@ void AddNoVideoDialog(SceneObject& scene, int canvasOrder) {
     SceneObject& dialog = AddCanvas(scene, "No video dialog", canvasOrder);
     dialog.Add<RewardedVideoNotAvailable>().rewardedVideoNotAvailable = dialog;
     AddSound(dialog, "notice");
-    SceneObject& card = AddPanel(dialog, "Card", Center(0, 200, 680, 210));
-    AddNoVideoLines(card, 60);
+    SceneObject& card = AddPanel(AddColumn(dialog), "Card", Bottom(0, 512, 650, 220));
+    AddNoVideoLines(card);
     dialog.Add<DialogEntrance>().card = card;
 }
 

@@ -27,7 +27,7 @@ View& AddSettingsDialog(SceneObject& canvas) {
     SceneObject& dialog = AddDialog(view.Object(), "Dialog", Center(0, 0, 820, 760), "SETTINGS");
     panel.soundsToggle = AddRow(dialog, 210, "settings.sound", "sound", "Sound");
     panel.hapticsToggle = AddRow(dialog, 394, "settings.haptics", "haptics", "Vibration");
-    panel.closeButton = AddButton(dialog, "settings.close", Bottom(0, 150, 440, 150),
+    panel.closeButton = AddButton(dialog, "settings.close", Bottom(0, 150, 380, 150),
                                   {.paint = Paint::Blue, .icon = "check", .caption = "DONE", .sound = false})
                             .button;
 

@@ -22,6 +22,18 @@ using engine::SceneObject;
 constexpr float kTitleSwaySeconds = 4;
 constexpr float kHandReach = 170;
 constexpr float kHandSeconds = 0.9f;
+/// The buttons down the two sides stand in rows.
+constexpr float kFirstRow = 240;
+constexpr float kRowPitch = 215;
+constexpr float kSideButton = 150;
+
+Place LeftSide(std::size_t row) {
+    return Left(112, kFirstRow - kRowPitch * static_cast<float>(row), kSideButton, kSideButton);
+}
+
+Place RightSide(std::size_t row) {
+    return Right(112, LeftSide(row).position.y, kSideButton, kSideButton);
+}
 
 void AddTitle(SceneObject& column, const Place& place) {
     engine::Image& logo = AddImage(column, place, engine::Sprite("logo"));
@@ -34,9 +46,9 @@ void AddTitle(SceneObject& column, const Place& place) {
 engine::TweenAnimation& AddHandGuide(SceneObject& column, const Place& place) {
     SceneObject& guide = AddRect(column, "Guide", place);
     AddTag(guide, Top(0, 16, 470, 76), "SWIPE TO START");
-    AddImage(guide, Top(0, 104, 440, 76), engine::Sprite("ui/steer"));
+    AddImage(guide, Top(0, 100, 440, 76), engine::Sprite("ui/steer"));
     auto& hand =
-        AddIcon(guide, Top(14 - kHandReach, 150, 130, 130), "hand").Object().Add<engine::TweenAnimation>();
+        AddIcon(guide, Top(12 - kHandReach, 134, 104, 104), "hand").Object().Add<engine::TweenAnimation>();
     hand.makeTween = [](SceneObject& object) {
         return engine::tween::MoveLocal(object, {2 * kHandReach, 0, 0}, kHandSeconds)
             .SetRelative()
@@ -55,12 +67,13 @@ void AddBooster(MainPanel& panel, const ButtonParts& parts) {
     booster.CloseRecommended();
 }
 
-void AddPromotion(MainPanel& panel, SceneObject& column, const Place& place, std::size_t index) {
+void AddPromotion(MainPanel& panel, SceneObject& column, std::size_t index) {
     const Settings::Promotion& game = Settings::Get().promotions[index];
-    const ButtonParts tile = AddBareButton(column, engine::Format("promo.game.{}", index + 1), place);
-    AddIcon(tile.face, Stretch(), game.icon);
-    AddTag(tile.face, Bottom(0, -8, 147, 52), game.name);
-    AddBody(AddPill(tile.face, TopLeft(14, 8, 64, 42), colors::kInk).Object(), Stretch(4), "AD", 26,
+    const ButtonParts tile =
+        AddBareButton(column, engine::Format("promo.game.{}", index + 1), RightSide(index));
+    AddIcon(tile.face, Stretch(8, 0, 8, 16), game.icon);
+    AddCaptionBelow(tile.face, kSideButton, game.name);
+    AddBody(AddPill(tile.face, TopLeft(18, 8, 64, 42), colors::kInk).Object(), Stretch(4), "AD", 26,
             engine::kWhite);
     tile.button.onClick.Connect(&panel, [&panel, url = game.url] { panel.OpenTollbrookGameLink(url); });
 }
@@ -85,18 +98,14 @@ MainPanel& AddStartScreen(SceneObject& canvas, LevelManager& levelManager, AdNot
         AddRoundButton(column, "settings", TopRight(90, 78, 116, 116), {Paint::Blue, "settings"}).button;
     AddTitle(column, Top(0, 330, 580, 370));
 
-    const ButtonParts shop =
-        AddRoundButton(column, "shop", Left(112, 230, 160, 160), {Paint::Green, "shop", "SHOP"});
+    const ButtonParts shop = AddRoundButton(column, "shop", LeftSide(0), {Paint::Green, "shop", "SHOP"});
     shop.object.Add<UIShopPanelButton>();
     panel._uIShopPanelButton = shop.button;
-    panel._uISkinPanelButton = AddSkinsButton(column, Left(112, -10, 160, 160));
+    panel._uISkinPanelButton = AddSkinsButton(column, LeftSide(1));
 
-    float y = 240;
-    for (std::size_t index = 0; index < Settings::Get().promotions.size(); ++index) {
-        AddPromotion(panel, column, Right(112, y, 136, 136), index);
-        y -= 200;
-    }
-    AddMoreGames(column, Right(112, y, 136, 136));
+    const std::size_t promotions = Settings::Get().promotions.size();
+    for (std::size_t index = 0; index < promotions; ++index) AddPromotion(panel, column, index);
+    AddMoreGames(column, RightSide(promotions));
 
     panel.handGuideAnimation = AddHandGuide(column, Bottom(0, 500, 700, 200));
     AddBooster<MagnetButton>(panel, AddRoundButton(column, "booster.magnet", BottomLeft(112, 170, 160, 160),

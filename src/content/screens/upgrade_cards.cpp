@@ -18,27 +18,31 @@ struct CardLook {
     Paint paint;
 };
 
-const Place kStep = Bottom(0, 146, 252, 66);
+const Place kStep = Bottom(0, 146, 260, 64);
 const Place kPrice = Bottom(0, 66, 260, 86);
 
 void AddStep(UpgradeButton& card, SceneObject& face) {
     SceneObject& plate = AddPill(face, kStep, engine::kWhite).Object();
-    card.currentLevelText = AddBody(plate, Center(-68, 0, 90, 60), "", 44, colors::kInk);
-    AddIcon(plate, Center(0, 0, 36, 36), "arrow_up")
+    card.currentLevelText = AddBody(plate, Center(-68, 0, 84, 60), "", 40, colors::kInk);
+    AddIcon(plate, Center(0, 0, 32, 32), "arrow_up")
         .Object()
         .SetLocalRotation(engine::FromEuler({0, 0, -90}));
-    card.nextLevelText = AddBody(plate, Center(68, 0, 90, 60), "", 44, colors::kInk);
+    card.nextLevelText = AddBody(plate, Center(68, 0, 84, 60), "", 40, colors::kInk);
     card.textColorForWatchVideo = OutlineOf(Paint::Orange);
 }
 
 engine::Label& AddPriceTag(SceneObject& parent, Paint paint, const char* icon, std::string text) {
-    SceneObject& tag = AddImage(parent, kPrice, Slab(paint)).Object();
+    engine::Image& slab = AddImage(parent, kPrice, Slab(paint));
+    slab.blocksPointer = true;
+    SceneObject& tag = slab.Object();
     AddIcon(tag, Left(52, 5, 58, 58), icon);
     return AddHeading(tag, Stretch(84, 4, 22, 14), std::move(text), 46, engine::kWhite, OutlineOf(paint));
 }
 
 SceneObject& AddFullyUpgraded(SceneObject& face) {
-    SceneObject& badge = AddCard(face, Bottom(0, 103, 268, 164)).Object();
+    engine::Image& cover = AddCard(face, Bottom(0, 98, 272, 164));
+    cover.blocksPointer = true;
+    SceneObject& badge = cover.Object();
     AddIcon(badge, Top(0, 50, 76, 76), "crown");
     AddHeading(badge, Bottom(0, 52, 220, 60), "MAX", 54, colors::kGold);
     badge.SetActive(false);
@@ -60,6 +64,7 @@ template <class Card>
 Card& AddUpgradeCard(SceneObject& parent, const Place& place, const CardLook& look,
                      AdNotAvailablePanel& notice) {
     const ButtonParts parts = AddButton(parent, look.name, place, {.paint = look.paint});
+    parts.button.greysOut = false;
     auto& card = parts.object.Add<Card>();
     AddIcon(parts.face, Top(0, 26, 140, 140), look.icon);
     AddHeading(parts.face, Top(0, 122, 270, 54), look.title, 40, engine::kWhite, OutlineOf(look.paint));

@@ -17,7 +17,7 @@ using engine::Sprite;
 constexpr float kLip = 14;
 constexpr float kSideMargin = 26;
 constexpr float kLargestCaption = 68;
-constexpr float kVideoSize = 84;
+constexpr float kVideoSize = 76;
 
 /// The height that a button's content is sized by; a stretched button has none of its own.
 float HeightOf(const Place& place) {
@@ -31,17 +31,13 @@ void AddSlabContent(ButtonParts& parts, float height, const ButtonStyle& style) 
         const Place place = style.caption.empty()
                                 ? Center(0, kLip / 2, iconSize, iconSize)
                                 : Left(kSideMargin + iconSize / 2, kLip / 2, iconSize, iconSize);
-        parts.icon = &AddIcon(parts.face, place, style.icon);
+        AddIcon(parts.face, place, style.icon);
         captionLeft += iconSize + 6;
     }
     if (style.caption.empty()) return;
     parts.caption =
         &AddHeading(parts.face, Stretch(captionLeft, 8, kSideMargin, kLip + 8), style.caption,
                     std::min(height * 0.42f, kLargestCaption), engine::kWhite, OutlineOf(style.paint));
-}
-
-void AddVideoMark(ButtonParts& parts, const ButtonStyle& style) {
-    if (style.video) parts.video = &AddIcon(parts.face, TopRight(20, 8, kVideoSize, kVideoSize), "video");
 }
 
 SceneObject& AddSwitchLook(SceneObject& toggle, const char* picture) {
@@ -71,7 +67,6 @@ ButtonParts AddButton(SceneObject& parent, std::string name, const Place& place,
     ButtonParts parts = AddBareButton(parent, std::move(name), place, style.sound);
     parts.face.Add<engine::Image>(Slab(style.paint));
     AddSlabContent(parts, HeightOf(place), style);
-    AddVideoMark(parts, style);
     return parts;
 }
 
@@ -80,14 +75,15 @@ ButtonParts AddRoundButton(SceneObject& parent, std::string name, const Place& p
     ButtonParts parts = AddBareButton(parent, std::move(name), place, style.sound);
     parts.face.Add<engine::Image>(Sprite(std::string("ui/round_") + NameOf(style.paint)));
     const float size = HeightOf(place);
-    if (!style.icon.empty()) {
-        parts.icon = &AddIcon(parts.face, Center(0, size * 0.04f, size * 0.64f, size * 0.64f), style.icon);
-    }
-    if (!style.caption.empty()) {
-        parts.caption = &AddTag(parts.face, Bottom(0, -4, size * 1.08f, 52), style.caption);
-    }
-    AddVideoMark(parts, style);
+    if (!style.icon.empty())
+        AddIcon(parts.face, Center(0, size * 0.04f, size * 0.64f, size * 0.64f), style.icon);
+    if (!style.caption.empty()) parts.caption = &AddCaptionBelow(parts.face, size, style.caption);
+    if (style.video) AddIcon(parts.face, TopRight(28, 10, kVideoSize, kVideoSize), "video");
     return parts;
+}
+
+engine::Label& AddCaptionBelow(SceneObject& face, float buttonSize, std::string text) {
+    return AddTag(face, Bottom(0, -4, buttonSize * 1.08f, 52), std::move(text));
 }
 
 ButtonParts AddCloseButton(SceneObject& parent, std::string name, bool sound, const Place& place) {

@@ -14,7 +14,7 @@ struct ButtonStyle {
     /// An icon's name. It stands left of the caption, or alone in the middle.
     std::string icon;
     std::string caption;
-    /// Pins the video icon to the top right corner.
+    /// Pins the video icon to a round button's top right corner. On a slab, make "video" the icon.
     bool video = false;
     /// Clicks when pressed. Turn it off where the button's handler plays a sound of its own.
     bool sound = true;
@@ -25,10 +25,8 @@ struct ButtonParts {
     engine::Button& button;
     /// All that is seen of the button. Further decoration goes in here.
     engine::SceneObject& face;
-    // Each of these is null unless the style asked for it.
-    engine::Image* icon = nullptr;
+    /// Null unless the style asked for one.
     engine::Label* caption = nullptr;
-    engine::Image* video = nullptr;
 };
 
 /// The raised slab that buttons are made of.
@@ -40,6 +38,8 @@ ButtonParts AddButton(engine::SceneObject& parent, std::string name, const Place
 /// A round button around its icon. A caption hangs below it.
 ButtonParts AddRoundButton(engine::SceneObject& parent, std::string name, const Place& place,
                            const ButtonStyle& style);
+/// The tag that hangs below a round or square button.
+engine::Label& AddCaptionBelow(engine::SceneObject& face, float buttonSize, std::string text);
 /// By default it sits on the top right corner of a panel.
 ButtonParts AddCloseButton(engine::SceneObject& parent, std::string name, bool sound = true,
                            const Place& place = TopRight(30, 30, 116, 116));

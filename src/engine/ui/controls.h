@@ -34,6 +34,8 @@ private:
 class Button : public Control {
 public:
     Signal<> onClick;
+    /// Turn it off for a button that has a look of its own for that state.
+    bool greysOut = true;
 
     void Click() override { onClick.Emit(); }
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -11,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kVisibleAlpha = 0.5f;
+constexpr float kOpaqueAlpha = 0.99f;
 /// The area of an element scaled to a hundredth of its size, over its own.
 constexpr float kVisibleArea = 1e-4f;
 
@@ -45,6 +47,12 @@ bool IsInWindow(const UiElement& element) {
     return center.x >= 0 && center.y >= 0 && center.x <= window.x && center.y <= window.y;
 }
 
+/// A page or a panel that has faded in all the way, as against a dimmer.
+bool IsOpaque(const UiElement& element) {
+    const auto* image = LiveComponent<Image>(*element.object);
+    return image && image->blocksPointer && image->color.a * element.alpha >= kOpaqueAlpha;
+}
+
 template <class Visit>
 void ForEachVisible(Visit visit) {
     const float smallestArea = kVisibleArea * Canvas::PixelsPerUnit() * Canvas::PixelsPerUnit();
@@ -77,6 +85,7 @@ bool Ui::HandlePointer(const PointerEvent& event) {
 }
 
 std::vector<Ui::ReachableControl> Ui::ReachableControls() const {
+    if (Engine::Get().IsMinimised()) return {};
     std::vector<UiElement> visible;
     ForEachVisible([&](const UiElement& element) {
         if (element.IsControl() && element.Size().x > 0 && element.Size().y > 0) visible.push_back(element);
@@ -94,12 +103,16 @@ bool Ui::Blocks(Vec2 windowPosition) const {
 }
 
 std::vector<std::string> Ui::VisibleTexts() const {
-    std::vector<std::string> texts;
+    std::vector<std::pair<const Label*, Vec2>> seen;
     ForEachVisible([&](const UiElement& element) {
+        if (IsOpaque(element))
+            std::erase_if(seen, [&](const auto& below) { return element.Contains(below.second); });
         const auto* label = LiveComponent<Label>(*element.object);
         if (label && !label->text.empty() && label->color.a * element.alpha > kVisibleAlpha)
-            texts.push_back(label->text);
+            seen.emplace_back(label, element.WindowCenter());
     });
+    std::vector<std::string> texts;
+    for (const auto& [label, center] : seen) texts.push_back(label->text);
     return texts;
 }
 

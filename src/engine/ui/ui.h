@@ -23,11 +23,11 @@ public:
     /// Answers, for a press, whether the UI took it.
     bool HandlePointer(const PointerEvent& event);
 
-    /// Every visible, interactable control that a press at its centre would reach.
+    /// Every visible, interactable control that a press at its centre would reach; none while minimised.
     std::vector<ReachableControl> ReachableControls() const;
     /// Whether a press there would be kept from the game.
     bool Blocks(Vec2 windowPosition) const;
-    /// The text of every label that can be seen.
+    /// The text of every label that can be seen: not one whose middle is behind an opaque, blocking image.
     std::vector<std::string> VisibleTexts() const;
 
 private:

@@ -56,7 +56,7 @@ bool UiPainter::PaintElement(UiElement& element) {
 
     paint::Ink ink{.tint = {1, 1, 1, element.alpha}};
     if (const Button* button = AlteredButtonOf(element)) {
-        if (!button->interactable) ink.greyness = kDisabledGreyness;
+        if (!button->interactable && button->greysOut) ink.greyness = kDisabledGreyness;
         if (button->IsPressed()) ink.tint = {Vec3{kPressedShade}, element.alpha};
         if (button->IsPressed() && element.IsControl()) Sink(element);
     }

@@ -27,8 +27,6 @@ void UINoInternetPopup::Show(float delay) {
 }
 
 void UINoInternetPopup::Hide() {
-    // A flicker still under way would end by showing the popup again, with its button dead.
-    engine::tween::Kill(*_canvasGroup);
     kit::FadeOut(*_canvasGroup, kFadeSeconds);
     StopWifiIconAnimation();
 }

@@ -6,7 +6,11 @@
 void kit::Flicker(engine::CanvasGroup& group, int loops, float loopSeconds, float fadeSeconds, float delay,
                   engine::Callback<> onDone) {
     group.alpha = 0;
-    const auto settle = [&group, fadeSeconds, onDone] { Fade(group, 1, fadeSeconds).OnComplete(onDone); };
+    group.interactable = false;
+    const auto settle = [&group, fadeSeconds, onDone] {
+        group.interactable = true;
+        Fade(group, 1, fadeSeconds).OnComplete(onDone);
+    };
     FadeIn(group, loopSeconds)
         .SetDelay(delay)
         .SetLoops(loops, engine::LoopType::Yoyo)

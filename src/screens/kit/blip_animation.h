@@ -7,7 +7,8 @@
 namespace kit {
 
 /// Makes the group invisible and blocking; after `delay`, flickers it `loops` half-cycles of `loopSeconds`
-/// each, and then fades it fully in. Killing the group's tweens ends all of it.
+/// each, and then fades it fully in. Its buttons are dead until the flicker ends, so that a press meant for
+/// the screen behind cannot land on one that is not seen yet.
 void Flicker(engine::CanvasGroup& group, int loops, float loopSeconds, float fadeSeconds, float delay,
              engine::Callback<> onDone = {});
 

@@ -20,6 +20,8 @@ using namespace KestrumStudio::Plugin;
 
 constexpr float kKeepButtonDelay = 4;
 constexpr float kNextUnlockDelay = 2.5f;
+const engine::Vec3 kZonePunch{0.1f};
+constexpr float kZonePunchSeconds = 0.3f;
 
 int PlainReward() {
     return RuntimeData::Instance().currentRewardOnLevelComplete;
@@ -121,6 +123,6 @@ void MultiplierNumberUI::OnStart() {
 
 void MultiplierNumberUI::OnTriggerEnter(engine::Collider& /*other*/) {
     _audioSource->Play();
-    engine::tween::PunchScale(Object(), engine::Vec3{0.1f}, 0.3f, 1, 1);
+    engine::tween::PunchScale(Object(), kZonePunch, kZonePunchSeconds, 1, 1);
     _multiplierHandlerUI->UpdateMultiplierSliderValue(multiplierValue);
 }

@@ -91,6 +91,7 @@ void UIRateusPopup::HideRateUsDialog() {
 }
 
 void UIRateusPopup::HidePopup() {
+    _popup->interactable = false;
     kit::FadeOutThenUnblock(*_popup, kFadeSeconds);
 }
 

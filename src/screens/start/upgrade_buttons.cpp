@@ -13,6 +13,14 @@
 using KestrumPlugin::EventManager;
 using namespace KestrumStudio::Plugin;
 
+namespace {
+
+const engine::Vec3 kPunch{0.1f, 0.05f, 0};
+constexpr float kPunchSeconds = 1;
+constexpr int kPunchVibrato = 10;
+
+}  // namespace
+
 void UpgradeButton::Init() {
     _playerData = &DataHandler::Instance().GetPlayerData();
     _button = Object().Require<engine::Button>();
@@ -53,7 +61,7 @@ void UpgradeButton::GiveRewardCurrency() {
 }
 
 engine::Tween UpgradeButton::Punch() {
-    return engine::tween::PunchScale(Object(), {0.1f, 0.05f, 0}, 1, 10, 1);
+    return engine::tween::PunchScale(Object(), kPunch, kPunchSeconds, kPunchVibrato, 1);
 }
 
 void UpgradeButton::CelebrateAndPay(int price) {

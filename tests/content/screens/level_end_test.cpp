@@ -3,7 +3,6 @@
 #include "content/screens/screens_fixture.h"
 #include "core/runtime_data.h"
 #include "gameplay/player/number_behaviour.h"
-#include "screens/level_end/level_fail_panel.h"
 #include "screens/level_end/multiplier_handler_ui.h"
 
 namespace {
@@ -49,6 +48,20 @@ TEST_F(LevelEnd, TheRewardIsRoundedUpAndStaysWithinThirtyTwoBits) {
         SwingTo(5);
         EXPECT_EQ(The<MultiplierHandlerUI>().multiplierRewardText->text, std::to_string(timesFive));
     }
+}
+
+TEST_F(LevelEnd, TheCountOfLevelsPlayedDoesNotWrap) {
+    Player().levelsPlayed = kMost;
+    Win(10);
+    EXPECT_EQ(Player().levelsPlayed, kMost);
+}
+
+TEST_F(LevelEnd, TheRunsNoVideoCardGoesWithTheRun) {
+    EventManager::RaiseEvent(Events::RewardedVideoNotAvailableEvent);
+    RunFor(2);
+    EXPECT_TRUE(CanTap("notice.close"));
+    Win(10);
+    EXPECT_FALSE(CanTap("notice.close"));
 }
 
 TEST_F(LevelEnd, TheNeedleStartsInAZoneAndEntersEachInTurn) {

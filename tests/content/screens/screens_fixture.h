@@ -31,23 +31,24 @@ struct ScreensFixture : support::ServicesTest {
     static int& Cash() { return DataHandler::Instance().gameData.cashInHand.value; }
     static Strings Texts() { return engine::Ui::Get().VisibleTexts(); }
 
-    static bool CanTap(std::string_view button) { return CenterOf(button).has_value(); }
-    void Tap(std::string_view button) {
-        const auto center = CenterOf(button);
-        ASSERT_TRUE(center) << button << " cannot be pressed";
-        for (const auto kind : {engine::PointerEvent::Kind::Press, engine::PointerEvent::Kind::Release}) {
-            engine::Input::Get().Push({kind, *center});
-            Frames(1);
-        }
-    }
-
-    content::Content assets{{}};
-
-private:
     static std::optional<engine::Vec2> CenterOf(std::string_view button) {
         for (const auto& control : engine::Ui::Get().ReachableControls()) {
             if (control.name == button) return control.center;
         }
         return std::nullopt;
     }
+    static bool CanTap(std::string_view button) { return CenterOf(button).has_value(); }
+    void Tap(std::string_view button) {
+        const auto center = CenterOf(button);
+        ASSERT_TRUE(center) << button << " cannot be pressed";
+        TapAt(*center);
+    }
+    void TapAt(engine::Vec2 position) {
+        for (const auto kind : {engine::PointerEvent::Kind::Press, engine::PointerEvent::Kind::Release}) {
+            engine::Input::Get().Push({kind, position});
+            Frames(1);
+        }
+    }
+
+    content::Content assets{{}};
 };

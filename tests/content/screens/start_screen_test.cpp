@@ -5,6 +5,7 @@
 #include "engine/audio/haptics.h"
 #include "engine/storage/store.h"
 #include "screens/hud/coin_ui.h"
+#include "screens/kit/ad_not_available_panel.h"
 #include "screens/start/upgrade_buttons.h"
 
 namespace {
@@ -47,6 +48,7 @@ TEST_F(StartScreen, BuyingOneUpgradeCountsTheCashDownAndTurnsTheOtherIntoAVideoO
     RunFor(0.5f);
     EXPECT_EQ(The<CoinUI>().currencyText->text, "1");
     EXPECT_THAT(Texts(), Contains("FREE").Times(2));
+    EXPECT_THAT(Texts(), Contains(std::to_string(rows[2].increaseIncomePrice.value)).Times(0));
 }
 
 TEST_F(StartScreen, ALevelAtOrBeyondTheLastRowIsTheMaximumEvenForALateReward) {
@@ -63,6 +65,26 @@ TEST_F(StartScreen, ALevelAtOrBeyondTheLastRowIsTheMaximumEvenForALateReward) {
     EXPECT_EQ(Player().currentNumberLevel, last);
     EXPECT_EQ(Player().currentIncomeLevel, 1000);
     EXPECT_EQ(Cash(), 1'000'000);
+}
+
+TEST_F(StartScreen, ANegativeLevelUpgradesAsTheFirstRowDoes) {
+    Player() = {.currentNumberLevel = -5, .currentIncomeLevel = -5};
+    Cash() = rows[1].increaseNumberPrice.value + rows[1].increaseIncomePrice.value;
+    Tap("upgrade.number");
+    Tap("upgrade.income");
+    EXPECT_EQ(Player().currentNumberLevel, 3);
+    EXPECT_EQ(Player().currentIncomeLevel, 1);
+    EXPECT_EQ(Cash(), 0);
+}
+
+TEST_F(StartScreen, TheNoticeCanBeClosedWhenItReturnsDuringItsFadeOut) {
+    auto& notice = The<AdNotAvailablePanel>();
+    notice.Show();
+    RunFor(0.3f);
+    Tap("notice.close");
+    notice.Show();
+    RunFor(0.5f);
+    EXPECT_TRUE(CanTap("notice.close"));
 }
 
 TEST_F(StartScreen, ArrivingAndLeavingAreReportedOnceAProcess) {
@@ -127,6 +149,21 @@ TEST_F(StartScreen, FourStarsOpenTheStoreAndNothingLessDoes) {
         EXPECT_TRUE(CanTap("settings"));
         EXPECT_EQ(device.openedUrls.size(), button == "rate.star.4" ? 1u : 0u) << button;
     }
+}
+
+TEST_F(StartScreen, AStarThatHasNotAppearedYetTakesNoPress) {
+    Player().levelsPlayed = 6;
+    engine::World::Get().LoadScene("GamePlay");
+    RunFor(2);
+    const auto star = CenterOf("rate.star.5");
+    ASSERT_TRUE(star);
+    engine::World::Get().LoadScene("GamePlay");
+    RunFor(0.5f);
+    TapAt(*star);
+    RunFor(1.5f);
+    EXPECT_THAT(device.openedUrls, ElementsAre());
+    Tap("rate.close");
+    EXPECT_FALSE(CanTap("rate.star.5"));
 }
 
 using Launching = ScreensFixture;

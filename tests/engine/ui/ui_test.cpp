@@ -53,6 +53,17 @@ TEST_F(Groups, AlphaMultipliesDownTheTreeUnlessAGroupIgnoresItsParents) {
     EXPECT_THAT(Ui::Get().VisibleTexts(), ElementsAre("hello"));
 }
 
+TEST_F(Groups, ALabelShowsThroughADimmerButNotThroughAPanel) {
+    AddRect(canvas, "behind").Add<Label>().text = "behind";
+    AddRect(canvas, "beside", {300, 0}).Add<Label>().text = "beside";
+    auto& cover = AddRect(canvas, "cover").Add<Image>();
+    cover.blocksPointer = true;
+    AddRect(cover.Object(), "title").Add<Label>().text = "title";
+    EXPECT_THAT(Ui::Get().VisibleTexts(), ElementsAre("beside", "title"));
+    cover.color.a = 0.85f;
+    EXPECT_THAT(Ui::Get().VisibleTexts(), ElementsAre("behind", "beside", "title"));
+}
+
 TEST_F(Groups, TheirInputFlagsDecideWhoGetsAPressAndTheirAlphaDoesNot) {
     auto& outer = AddRect(canvas, "outer").Add<CanvasGroup>();
     auto& inner = AddRect(outer.Object(), "inner").Add<CanvasGroup>();
