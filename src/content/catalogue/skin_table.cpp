@@ -23,7 +23,8 @@ engine::Prefab PreviewModel(engine::MaterialRef material) {
         model.layer = layers::kPreviews;
         DressSkinPreview(model, material);
         auto& preview = model.Add<Preview>();
-        preview._startSize = 0.3f;
+        // A drag that cuts the pop-in short leaves the model at that size, so it never is tiny.
+        preview._startSize = 0.6f;
         preview._ease = engine::Ease::OutBack;
         preview._weaponShake = {0.03f, 0.01f, 0};
         preview._weaponRotationStartDelay = 0.6f;

@@ -23,12 +23,24 @@ constexpr float kShineFromY = -450;
 constexpr float kShineToY = 350;
 constexpr float kShineSeconds = 0.75f;
 constexpr float kShineFadeDelay = 0.4f;
-constexpr int kThereAndBack = 2;
+constexpr float kDoubledCountDelay = 0.5f;
+constexpr float kDoubledBarFill = 0.5f;
 
-engine::Tween Pulse(engine::SceneObject& object, float scale, float secondsEachWay, int loops) {
-    return tween::Scale(object, scale, secondsEachWay)
+struct Beat {
+    float scale;
+    float secondsEachWay;
+    int loops;
+};
+constexpr int kThereAndBack = 2;
+constexpr Beat kButtonBeat{1.2f, 0.25f, engine::kForever};
+constexpr Beat kPictureBeat{1.5f, 0.25f, kThereAndBack};
+constexpr Beat kCountingBeat{1.05f, 0.05f, engine::kForever};
+constexpr Beat kCountedBeat{1.5f, 0.1f, kThereAndBack};
+
+engine::Tween Pulse(engine::SceneObject& object, const Beat& beat) {
+    return tween::Scale(object, beat.scale, beat.secondsEachWay)
         .SetEase(Ease::Linear)
-        .SetLoops(loops, engine::LoopType::Yoyo);
+        .SetLoops(beat.loops, engine::LoopType::Yoyo);
 }
 
 engine::Tween Slide(engine::SceneObject& object, float distance) {
@@ -63,7 +75,7 @@ void UIItemInfoDisplayer::Destroy() {
 
 void UIItemInfoDisplayer::Show() {
     _canvasGroup->SetShown(true);
-    Pulse(_uIDoubleRewardButton->Object(), 1.2f, 0.25f, engine::kForever);
+    Pulse(_uIDoubleRewardButton->Object(), kButtonBeat);
 }
 
 void UIItemInfoDisplayer::ShowInfoPanel(float showTime, float delayTime) {
@@ -92,10 +104,9 @@ void UIItemInfoDisplayer::DoubleReward() {
     _audioSource->PlayOneShot(_doubleRewardSound);
     OnRewardDoubled.Emit();
     _itemSO->AddItem(_itemSO->Amount);
-    Pulse(*pictureRect, 1.5f, 0.25f, kThereAndBack)
-        .OnComplete({this, &UIItemInfoDisplayer::ShowArrowParticles});
+    Pulse(*pictureRect, kPictureBeat).OnComplete({this, &UIItemInfoDisplayer::ShowArrowParticles});
     SweepShine();
-    DoCounter(*_cardAmountText, _itemSO->Amount, DoubledAmount(), 0.5f, 0.5f, false);
+    DoCounter(*_cardAmountText, _itemSO->Amount, DoubledAmount(), kDoubledBarFill, kDoubledCountDelay, false);
     _uIDoubleRewardButton->Object().SetActive(false);
 }
 
@@ -125,7 +136,7 @@ void UIItemInfoDisplayer::DoCounter(engine::Label& label, int startValue, int en
     }
     const auto finish = [=, this, &counted = label.Object()] {
         OnCounterCompleted.Emit(endValue);
-        Pulse(counted, 1.5f, 0.1f, kThereAndBack);
+        Pulse(counted, kCountedBeat);
         if (playCurrencyAvailablePanelAnimation) tween::Kill(_availableCurrencyPanel->Object());
     };
     const engine::Tween count = tween::Count(label, startValue, endValue, kCountSeconds);
@@ -134,5 +145,5 @@ void UIItemInfoDisplayer::DoCounter(engine::Label& label, int startValue, int en
 }
 
 void UIItemInfoDisplayer::PulseCurrencyPanel() {
-    Pulse(_availableCurrencyPanel->Object(), 1.05f, 0.05f, engine::kForever);
+    Pulse(_availableCurrencyPanel->Object(), kCountingBeat);
 }

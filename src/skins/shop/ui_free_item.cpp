@@ -106,8 +106,7 @@ void UIFreeItem::PerformTimeCompleteActions() {
     if (_isPanelVisible) StartClaimButtonAniamtion();
 }
 
-// A tick, the countdown or an opening panel may each be the first to notice a change; only that one reports
-// it.
+// Whichever notices a change first reports it: a tick, the countdown or an opening panel.
 void UIFreeItem::ReportAvailability(bool available) {
     const int change = int{available} - int{std::exchange(_isItemAvailable, available)};
     const bool isFirstReport = !std::exchange(_isItemAvailableEventTriggered, true);

@@ -4,7 +4,7 @@
 
 #include "ads/hybrid_ad_manager.h"
 #include "engine/base/log.h"
-#include "engine/scene/world.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/ui_tweens.h"
 #include "screens/kit/next_run.h"
 #include "screens/kit/ui_effects.h"
