@@ -14,6 +14,6 @@ void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
     gl_Position.z -= kLift * inkEdge;
     texturePoint = uv;
-    color = vec4(inkColor.rgb, inkColor.a * (1.0 - HazeAt(gl_Position)));
+    color = vec4(Hazed(inkColor.rgb, gl_Position), inkColor.a);
     edge = inkEdge;
 }

@@ -46,10 +46,9 @@ void main() {
 
     gl_Position = worldToClip * vec4(place, 1.0);
     vec4 paint = vertexColor * materialColor;
-    float haze = HazeAt(gl_Position);
     shine *= glossLitWave.y;
-    vec3 surface = paint.rgb * mix(vec3(1.0), light, glossLitWave.y) * (1.0 - shine) * (1.0 - haze);
-    vec3 veil = mix(vec3(shine), SkyAt(gl_Position.xy / max(gl_Position.w, 0.001)), haze);
+    vec3 surface = paint.rgb * mix(vec3(1.0), light, glossLitWave.y) * (1.0 - shine) * (1.0 - HazeAt(gl_Position));
+    vec3 veil = Hazed(vec3(shine), gl_Position);
 #ifdef TEXTURED
     pictureTint = uv.x < 0.0 ? vec3(0.0) : surface;
     surface -= pictureTint;

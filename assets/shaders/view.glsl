@@ -22,3 +22,7 @@ vec3 SkyAt(vec2 point) {
 float HazeAt(vec4 clipPosition) {
     return smoothstep(0.0, 1.0, (clipPosition.w - hazeStart) * hazePerUnit);
 }
+
+vec3 Hazed(vec3 color, vec4 clipPosition) {
+    return mix(color, SkyAt(clipPosition.xy / max(clipPosition.w, 0.001)), HazeAt(clipPosition));
+}

@@ -11,8 +11,9 @@ ParticleSystem& AddAbsorbSparkle(SceneObject& object) {
     sparkle.colors = {kGold, Rgb(0xffe14d), Rgb(0x4fc3ff)};
     sparkle.lifetime = {0.3f, 0.5f};
     sparkle.size = {0.07f, 0.13f};
-    sparkle.area = {0.25f, 0.15f, 0.05f};
-    sparkle.spread = 95;
+    sparkle.area = {0.3f, 0.2f, 0};
+    sparkle.direction = {0, 1, 0.6f};
+    sparkle.spread = 80;
     sparkle.speed = {1.2f, 2.2f};
     sparkle.drag = 5;
     sparkle.localSpace = true;

@@ -12,7 +12,7 @@ namespace {
 constexpr float kBannerWave = 0.05f;
 constexpr float kSawHubHeight = 0.13f;
 constexpr float kSawDegreesPerSecond = -420;
-constexpr float kGlassOpacity = 0.62f;
+constexpr float kGlassOpacity = 0.66f;
 constexpr float kShardOpacity = 0.85f;
 
 Color GlassColor(int place) {
@@ -22,11 +22,11 @@ Color GlassColor(int place) {
 }
 
 MaterialRef Glass(int place, float opacity) {
-    return MakeMaterial({.color = {Vec3{GlassColor(place)}, opacity}, .gloss = 0.7f});
+    return MakeMaterial({.color = {Vec3{GlassColor(place)}, opacity}, .gloss = 0.7f, .lit = opacity == 1});
 }
 
 std::vector<Piece> BrokenPane(float width) {
-    return BreakBox({width, kGlassWallHeight, kGlassWallDepth / 2}, {6, 3, 1}, 0.9f);
+    return BreakBox({width, kGlassWallHeight, kGlassWallDepth / 3}, {8, 3, 1}, 0.78f, Stuff::Glass);
 }
 
 ParticleSystem& AddBurstAt(SceneObject& object, float height, Color color, Vec3 size) {
@@ -59,7 +59,7 @@ Label3D& DressGlassWall(SceneObject& object, int place, float width) {
     auto& pane = object.Add<LeadRenderer>(MeshOf<GlassPane>(width), Once<Glass>(place, kGlassOpacity));
     MeshRenderer& frame = AddPart(object, "Frame", MeshOf<GlassFrame>(width), Once<Glass>(place, 1.0f));
     frame.castsShadow = true;
-    Label3D& label = AddLabel(object, {0, kGlassWallHeight * 0.56f, -kGlassWallDepth / 2}, 0.34f, width * 0.8f,
+    Label3D& label = AddLabel(object, {0, kGlassWallHeight * 0.64f, -kGlassWallDepth / 2}, 0.3f, width * 0.8f,
                               Darker(GlassColor(place), 0.6f));
     pane.followers = {&frame, &label};
     pane.remains = AddPieces(object, Once<BrokenPane>(width), Once<Glass>(place, kShardOpacity), false);

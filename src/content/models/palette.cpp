@@ -12,7 +12,7 @@ using engine::Rgb;
 
 constexpr int kLevelsPerWorld = 5;
 constexpr float kHazeStart = 12;
-constexpr float kHazeEnd = 36;
+constexpr float kHazeEnd = 29;
 
 }  // namespace
 
@@ -22,8 +22,8 @@ const Palette& PaletteOfLevel(int level) {
          .skyTop = Rgb(0x2fa4ff),
          .skyBottom = Rgb(0x1479f0),
          .skyGlow = Rgb(0xe4faff, 0.85f),
-         .track = Rgb(0xffffff),
-         .stripe = Rgb(0xe1ecfd),
+         .track = Rgb(0xf3f7ff),
+         .stripe = Rgb(0xd4e2fa),
          .edge = Rgb(0xffa233),
          .turf = Rgb(0x86e04c),
          .rock = Rgb(0xc98d5e),
@@ -31,10 +31,10 @@ const Palette& PaletteOfLevel(int level) {
          .accent = Rgb(0xff7fa8)},
         {.landscape = Landscape::Desert,
          .skyTop = Rgb(0xff9a62),
-         .skyBottom = Rgb(0xf0506e),
+         .skyBottom = Rgb(0xf7684f),
          .skyGlow = Rgb(0xfff3c2, 0.85f),
-         .track = Rgb(0xfffdf7),
-         .stripe = Rgb(0xfdead3),
+         .track = Rgb(0xfff7ea),
+         .stripe = Rgb(0xfbe0c0),
          .edge = Rgb(0x17c3b2),
          .turf = Rgb(0xffd277),
          .rock = Rgb(0xd9693f),
@@ -44,19 +44,19 @@ const Palette& PaletteOfLevel(int level) {
          .skyTop = Rgb(0xe77ff0),
          .skyBottom = Rgb(0x7d55f0),
          .skyGlow = Rgb(0xffeaf4, 0.85f),
-         .track = Rgb(0xfffcfe),
-         .stripe = Rgb(0xfae2f4),
+         .track = Rgb(0xfff5fc),
+         .stripe = Rgb(0xf7d7f0),
          .edge = Rgb(0xff6cb8),
          .turf = Rgb(0xff9bd0),
          .rock = Rgb(0x9a5b45),
          .foliage = Rgb(0x52e0c4),
          .accent = Rgb(0xffd84a)},
         {.landscape = Landscape::Frost,
-         .skyTop = Rgb(0x2c349e),
-         .skyBottom = Rgb(0x1d2378),
-         .skyGlow = Rgb(0x9fe6ff, 0.85f),
-         .track = Rgb(0xfaffff),
-         .stripe = Rgb(0xd8edfb),
+         .skyTop = Rgb(0x3d55e0),
+         .skyBottom = Rgb(0x2f32b8),
+         .skyGlow = Rgb(0xbdf0ff, 0.85f),
+         .track = Rgb(0xeff9ff),
+         .stripe = Rgb(0xcbe4f9),
          .edge = Rgb(0x35d6e8),
          .turf = Rgb(0xf6fbff),
          .rock = Rgb(0x6fb4ee),

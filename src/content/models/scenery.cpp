@@ -7,7 +7,7 @@ using namespace models;
 namespace {
 
 constexpr float kBefore = 2;
-constexpr float kBeyond = 34;
+constexpr float kBeyond = 26;
 
 /// A line of things along each side of the track.
 struct Row {
@@ -56,7 +56,7 @@ void DressScenery(SceneObject& object, const Palette& palette, float length, uns
     for (const Row& row : {kLowClouds, kHighClouds}) {
         Scatter(row, length, dice, [&](Vec3 position, float size) {
             Pose(AddPart(object, "Cloud", MeshOf<Cloud>(palette), Unlit(), position), size,
-                 dice.Range(-25.0f, 25.0f) + 180 * dice.Range(0, 2), 0.1f);
+                 dice.Range(-20.0f, 20.0f), 0.1f);
         });
     }
     Scatter(kBalloons, length, dice, [&](Vec3 position, float size) {

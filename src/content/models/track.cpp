@@ -21,6 +21,7 @@ constexpr float kWarningStripe = 0.19f;
 constexpr float kPlankLength = 0.24f;
 constexpr float kPlankGap = 0.025f;
 const Color kWood = Rgb(0xf7c27e);
+const Color kDarkWood = Rgb(0xb97843);
 
 /// Calls `add(from, to, isOdd)` for an even number of equal steps of about `roughStep` that make up the length.
 template <class Add>
@@ -44,14 +45,16 @@ Shape Deck(const Palette& palette, float width, float length) {
     const float gutter = std::min(kGutterWidth, half / 2);
     Shape deck;
     const auto addBand = [&](float from, float to, bool isOdd) {
-        const auto addCorner = [&](float x, float z, float depth) {
+        const auto addCorner = [&](float x, float share) {
+            const float start = from + (to - from) * kBandRise * (1 - x / half);
+            const float z = std::clamp(start + (to - from) * share, 0.0f, length);
+            const float depth = mix(0.45f, 1.0f, Clamp01((z - start) / (to - from)));
             const Color band = isOdd ? mix(palette.track, palette.stripe, depth) : palette.track;
-            const float rise = (to - from) * kBandRise * (1 - x / half);
-            return deck.AddVertex({.position = {x, 0, std::clamp(z + rise, 0.0f, length)},
+            return deck.AddVertex({.position = {x, 0, z},
                                    .color = x < half ? band : band * Lighter(palette.edge, kGutterPaleness)});
         };
         for (const auto& [inner, outer] : {std::pair{0.0f, half - gutter}, {half - gutter, half}}) {
-            deck.AddQuad(addCorner(inner, from, 0.45f), addCorner(inner, to, 1), addCorner(outer, to, 1), addCorner(outer, from, 0.45f));
+            deck.AddQuad(addCorner(inner, 0), addCorner(inner, 1), addCorner(outer, 1), addCorner(outer, 0));
         }
     };
     InSteps(length, kStripeLength, [&](float from, float to, bool isOdd) {
@@ -97,10 +100,13 @@ Shape Planks(float width, float length) {
     Shape planks;
     InSteps(length, kPlankLength, [&](float from, float to, bool isOdd) {
         planks.Add(Box({width, 0.05f, to - from - kPlankGap})
-                       .Paint(Lighter(kWood, isOdd ? 0.1f : 0.3f))
+                       .Each([&](Vertex& vertex) {
+                           const Color top = Lighter(kWood, (isOdd ? 0.15f : 0.3f) + vertex.position.z);
+                           vertex.color = vertex.normal.y > 0 ? top : kDarkWood;
+                       })
                        .Move({0, -0.025f, (from + to) / 2}));
     });
-    return planks.Add(Box({width - 0.04f, 0.08f, length}).Paint(Rgb(0x9a5f35)).Move({0, -0.07f, length / 2}));
+    return planks.Add(Box({width - 0.04f, 0.08f, length}).Paint(kDarkWood).Move({0, -0.07f, length / 2}));
 }
 
 Shape Beams(const Palette& palette, float width, float length) {

@@ -9,15 +9,23 @@ namespace {
 constexpr unsigned kSeed = 7;
 constexpr float kMostShade = 0.16f;
 constexpr float kBounciness = 0.3f;
+/// A colour above 1 outshines the material's.
+const Color kGlint{1.5f, 1.15f, 2, 0.8f};
+const Color kBrokenEdge{4, 3, 4, 1.2f};
+
+void LightUpEdge(Vertex& vertex) {
+    if (std::abs(vertex.normal.z) < 0.9f) vertex.color = kBrokenEdge;
+}
 
 }  // namespace
 
-std::vector<Piece> BreakBox(Vec3 size, glm::ivec3 counts, float fill) {
+std::vector<Piece> BreakBox(Vec3 size, glm::ivec3 counts, float fill, Stuff stuff) {
     Dice dice(kSeed);
     std::vector<Piece> pieces;
     for (Shard& shard : Shatter(size, counts, kSeed)) {
         for (Vec3& corner : shard.corners) corner *= fill;
         shard.shape.Scale(fill).Paint(Darker(kWhite, dice.Range(0.0f, kMostShade)));
+if (stuff == Stuff::Glass) shard.shape.Paint(kWhite, kGlint).Each(LightUpEdge);
         // Each takes the colour that a skin has at its place.
         const Vec2 uv{0.5f + shard.center.x / size.x, 0.5f - shard.center.y / size.y};
         shard.shape.Each([uv](Vertex& vertex) { vertex.uv = uv; });

@@ -13,9 +13,11 @@ struct Piece {
     ConvexCollider::Points hull;
 };
 
-/// The pieces of a box that stands on the origin, each shrunk to `fill` of its size. They are white, and a
-/// little darker or lighter than each other.
-std::vector<Piece> BreakBox(Vec3 size, glm::ivec3 counts, float fill = 1);
+/// What a shard is painted as. Either way it is pale, for a material to colour.
+enum class Stuff { Solid, Glass };
+
+/// The pieces of a box that stands on the origin, each shrunk to `fill` of its size.
+std::vector<Piece> BreakBox(Vec3 size, glm::ivec3 counts, float fill, Stuff stuff);
 
 /// Adds a child for each piece, and answers their renderers and colliders.
 std::vector<Ref<Component>> AddPieces(SceneObject& object, const std::vector<Piece>& pieces,

@@ -61,15 +61,19 @@ Shape Balloon(const Palette& palette) {
 }
 
 Shape Cloud(const Palette& palette) {
+    constexpr int kCorners = 22;
+    constexpr float kFlatBelow = -0.2f;
+    // From the back to the front: x, y and radius.
+    const Vec3 puffs[] = {{-0.12f, 0.2f, 0.4f}, {0.33f, 0.12f, 0.3f}, {-0.58f, 0.02f, 0.29f}, {0.68f, -0.04f, 0.22f}, {0.02f, -0.04f, 0.3f}};
+    const Color shade = Lighter(mix(palette.skyTop, palette.skyGlow, 0.45f), 0.35f);
     Shape cloud;
-    for (const Vec4& puff :
-         {Vec4{0, 0.05f, 0, 0.5f}, {-0.55f, -0.05f, -0.05f, 0.36f}, {0.55f, -0.04f, 0.05f, 0.39f}}) {
-        cloud.Add(Sphere(puff.w, 12).Move(Vec3{puff}));
+    float z = 0;
+    for (const Vec3& puff : puffs) {
+        cloud.Add(Decal({Circle(puff.z, kCorners)}, kWhite, {puff.x, puff.y, z -= 0.02f}).Paint(shade, kWhite));
     }
-    const Color shade = Lighter(mix(palette.skyTop, palette.skyGlow, 0.45f), 0.3f);
-    return cloud.Scale({1, 0.72f, 0.9f}).Each([&](Vertex& vertex) {
-        vertex.color = mix(shade, kWhite, Clamp01(0.6f + 0.6f * vertex.normal.y));
-    });
+    return cloud
+        .Each([&](Vertex& vertex) { vertex.position.y = std::max(vertex.position.y, mix(vertex.position.y, kFlatBelow, 0.6f)); })
+        .Turn({20, 0, 0});
 }
 
 }  // namespace content::models

@@ -13,7 +13,7 @@ Shape Island(const Palette& palette, int variant);
 /// A hot-air balloon about 1 high, whose basket is at the origin.
 Shape Balloon(const Palette& palette);
 
-/// About 2 long. Its shading is painted on.
+/// About 2 long. It is made of discs that lean toward the camera, with the shading painted on.
 Shape Cloud(const Palette& palette);
 
 }  // namespace content::models

@@ -7,21 +7,21 @@ namespace content::models {
 namespace {
 
 /// The camera looks down; leaning back shows it more of a digit's face, and less of its top.
-constexpr float kLeanDegrees = 10;
+constexpr float kLeanDegrees = 7;
 
-constexpr float kTrackBevel = 0.008f;
+constexpr float kTrackBevel = 0.011f;
 /// Keeps the bevel from closing the holes.
-constexpr float kTrackThinning = 0.003f;
+constexpr float kTrackThinning = 0.0045f;
 constexpr float kTrackTolerance = 0.0022f;
-const Color kTrackWall{0.5f, 0.52f, 0.68f, 1};
-const Color kTrackFoot{0.84f, 0.84f, 0.95f, 1};
+const Color kTrackWall{0.42f, 0.42f, 0.62f, 1};
+const Color kTrackFoot{0.7f, 0.74f, 0.92f, 1};
 
 /// A skin is edged in white and set in a dark body, so that both its pale and its dark colours stand out.
-constexpr float kSkinThinning = 0.001f;
-constexpr float kEdgingWidth = 0.003f;
-constexpr float kBodyWidth = 0.0135f;
+constexpr float kSkinThinning = 0.002f;
+constexpr float kEdgingWidth = 0.002f;
+constexpr float kBodyWidth = 0.016f;
 constexpr float kRelief = 0.003f;
-const Color kBody = Rgb(0x33308a);
+const Color kBody = Rgb(0x2c2a7c);
 
 /// Leaves room for a rim that grows outward.
 Outline Figures(const std::string& figures, float rim, float tolerance) {

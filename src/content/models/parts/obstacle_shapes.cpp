@@ -95,7 +95,7 @@ Shape GlassPane(float width) {
     const float top = kGlassWallHeight - kFrameWidth;
     // A colour above 1 outshines the material's, which makes a gleam.
     const Color gleam{2.2f, 2.2f, 2.2f, 0.45f};
-    Shape pane = Panel({-half, 0}, {half, top}, kWhite).Paint({1, 1, 1, 1.25f}, {1.25f, 1.25f, 1.25f, 0.8f});
+    Shape pane = Panel({-half, 0}, {half, top}, kWhite).Paint({0.92f, 0.92f, 0.95f, 1.2f}, {1.1f, 1.1f, 1.5f, 0.8f});
     for (const auto& [from, to] : {std::pair{-0.88f, -0.7f}, {-0.64f, -0.59f}, {0.5f, 0.58f}}) {
         pane.Add(Panel({from * half, 0}, {to * half, top}, gleam, 0.3f * half));
     }

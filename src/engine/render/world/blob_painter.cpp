@@ -7,12 +7,12 @@ namespace {
 
 constexpr std::size_t kExpectedVertices = 6 * 1024;
 
-const Color kShadowColor{0.16f, 0.18f, 0.5f, 0.27f};
+const Color kShadowColor{0.16f, 0.18f, 0.5f, 0.3f};
 /// The width of a shadow's rim on contact, and what it gains for each unit that the caster rises.
-constexpr float kRim = 0.095f;
+constexpr float kRim = 0.12f;
 constexpr float kRimPerHeight = 0.12f;
 /// How much of the rim lies beneath the caster.
-constexpr float kRimInside = 0.035f;
+constexpr float kRimInside = 0.07f;
 /// A caster this high above the ground leaves no shadow.
 constexpr float kShadowReach = 1.8f;
 /// Keeps the shadow from flickering through the ground.

@@ -15,6 +15,8 @@ public:
 
     void Begin(glm::ivec2 size);
     void End();
+    /// Not where the driver cannot afford it.
+    bool IsMultisampled() const { return samples_ > 0; }
 
 private:
     void CopyTo(GLuint framebuffer) const;

@@ -102,6 +102,18 @@ void WorldPainter::PaintSky(const Viewpoint& view) {
     gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyCells.x + 1), kSkyCells.y);
 }
 
+/// Labels write depth, so that glass behind one leaves it alone and glass before it tints it. Their soft edges
+/// cover some of a pixel's samples where they can, and leave the others to the glass.
+void WorldPainter::PaintLabels(const Viewpoint& view) {
+    if (smoother_.IsMultisampled()) glDisable(GL_BLEND);
+    glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glDepthMask(GL_TRUE);
+    labels_.Paint(view);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glEnable(GL_BLEND);
+}
+
 void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size) {
     const double time = Clock::Get().Now();
     smoother_.Begin(size);
@@ -118,10 +130,7 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     shadows_.Paint(view);
-    // Labels write depth, so that glass behind one leaves it alone and glass before it tints it.
-    glDepthMask(GL_TRUE);
-    labels_.Paint(view);
-    glDepthMask(GL_FALSE);
+    PaintLabels(view);
     meshes_.PaintSeeThrough(view, time);
     glDisable(GL_CULL_FACE);
     streaks_.Paint(view);

@@ -25,6 +25,7 @@ private:
     void GatherMeshes(const Viewpoint& view);
     void GatherParticles(const ParticleSystem& system, const Viewpoint& view);
     void PaintSky(const Viewpoint& view);
+    void PaintLabels(const Viewpoint& view);
     void PaintGathered(const Viewpoint& view, glm::ivec2 size);
 
     EdgeSmoother smoother_;
