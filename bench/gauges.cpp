@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <numeric>
 
@@ -38,6 +39,10 @@ void* operator new(std::size_t bytes) {
 }
 
 namespace bench {
+
+double ProcessorMilliseconds() {
+    return 1000.0 * std::clock() / CLOCKS_PER_SEC;
+}
 
 long Allocations() {
     return allocations;

@@ -106,7 +106,9 @@ void MeasureDrawn(const Course& course) {
     screen.WarmUp();
     MeasureEvents();
 
+    const double workBefore = ProcessorMilliseconds();
     const std::vector<Frame> frames = Play(driver, &screen);
+    const double work = ProcessorMilliseconds() - workBefore;
     const std::vector<double> all = Column(frames, &Frame::milliseconds);
     const std::vector<double> shards = Column(frames, &Frame::milliseconds, &Frame::hasShardsFlying);
     const std::vector<double> plain = Column(frames, &Frame::allocations, &Frame::isPlainRunning);
@@ -115,6 +117,7 @@ void MeasureDrawn(const Course& course) {
     Row("  slowest", Percentile(all, 1), 1, "ms");
     Row(engine::Format("  with shards flying, median of {}", shards.size()), Percentile(shards, 0.5), 1, "ms", 10);
     Row("  with shards flying, 99th percentile", Percentile(shards, 0.99), 1, "ms", 16.7);
+    Row("  processor time of all cores together, mean", work / all.size(), 1, "ms");
     Row("draw calls in a frame, most", Percentile(Column(frames, &Frame::drawCalls), 1), 0, "", 60);
     Row(engine::Format("allocations in {} frames of plain running", plain.size()), Mean(plain) * plain.size(), 0, "", 0);
     MeasureReloads(driver, screen);

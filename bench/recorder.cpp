@@ -9,6 +9,7 @@
 #include "gameplay/player/number_behaviour.h"
 #include "gameplay/player/player_jump.h"
 #include "gameplay/player/player_movement.h"
+#include "gameplay/player/player_number.h"
 
 namespace bench {
 namespace {
@@ -22,9 +23,21 @@ bool IsFlyingShard(const engine::MeshRenderer* renderer) {
     return body && length(body->velocity) > kFlyingSpeed && body->Object().Position().y > 0;
 }
 
+/// Tells when a digit of the runner meets a trigger.
+class Feeler : public engine::Component {
+public:
+    engine::Signal<> onTouch;
+
+    void OnTriggerEnter(engine::Collider&) override { onTouch.Emit(); }
+};
+
 }  // namespace
 
 Recorder::Recorder(playtest::Driver& driver, engine::Screenshots* screen) : driver_(driver), screen_(screen) {
+    runner_ = engine::World::Get().FindActive<PlayerMovement>();
+    for (const PlayerNumber* digit : runner_->Object().GetAllInChildren<PlayerNumber>()) {
+        digit->Object().Add<Feeler>().onTouch.Connect(this, &Recorder::NoteTouch);
+    }
     engine::Engine::Get().onRealTime.Connect(this, &Recorder::Begin);
     driver_.onFrame = [this] { End(); };
 }
@@ -46,13 +59,12 @@ void Recorder::End() {
 }
 
 void Recorder::Classify(Frame& frame) {
-    const auto* runner = engine::World::Get().FindActive<PlayerMovement>();
-    if (!runner) return;
+    const PlayerMovement* runner = runner_;
     const bool isUndisturbed = std::exchange(number_, NumberBehaviour::CurrentNumber) == NumberBehaviour::CurrentNumber &&
                                runner->IsRunning() && !runner->StopTakingInput &&
                                runner->CurrentSpeed() == runner->forwardSpeed &&
                                runner->Object().Require<PlayerJump>().IsGrounded();
-    if (!isUndisturbed) lastTouch_ = driver_.Seconds();
+    if (!isUndisturbed) NoteTouch();
     frame.z = runner->Object().Position().z;
     frame.hasShardsFlying = std::ranges::any_of(engine::MeshRenderer::AllLive(), IsFlyingShard);
     frame.isPlainRunning = driver_.Seconds() - lastTouch_ > kQuietSeconds;

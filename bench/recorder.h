@@ -4,6 +4,7 @@
 
 #include "bench/gauges.h"
 #include "engine/platform/screenshot.h"
+#include "gameplay/player/player_movement.h"
 #include "playtest/driver.h"
 
 namespace bench {
@@ -22,7 +23,7 @@ struct Frame {
 /// Measures each frame that the driver runs, and none of the driver's own work between them.
 class Recorder : public engine::Tracked {
 public:
-    /// The game must have booted. With no `screen`, nothing is drawn.
+    /// The runner must be on the track. With no `screen`, nothing is drawn.
     Recorder(playtest::Driver& driver, engine::Screenshots* screen);
     ~Recorder();
 
@@ -31,10 +32,12 @@ public:
 private:
     void Begin(float realSeconds);
     void End();
+    void NoteTouch() { lastTouch_ = driver_.Seconds(); }
     void Classify(Frame& frame);
 
     playtest::Driver& driver_;
     engine::Screenshots* screen_;
+    engine::Ref<PlayerMovement> runner_;
     Stopwatch stopwatch_;
     long allocationsBefore_ = 0;
     std::int64_t number_ = 0;

@@ -1,7 +1,6 @@
 #include "content/levels/site.h"
 
-#include "engine/tween/pose_tweens.h"
-#include "engine/tween/tween_animation.h"
+#include "content/levels/slider.h"
 
 namespace content {
 namespace {
@@ -11,22 +10,11 @@ using engine::Vec3;
 
 const Vec3 kCurtainSize{12, 8, 0.05f};
 
-void AddSlide(SceneObject& object, Slide slide) {
-    auto& animation = object.Add<engine::TweenAnimation>();
-    animation.playOnStart = true;
-    animation.makeTween = [slide](SceneObject& slider) {
-        const Vec3 from = slider.LocalPosition();
-        return engine::tween::MoveLocal(slider, {slide.toX, from.y, from.z}, slide.seconds)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLoops(engine::kForever, engine::LoopType::Yoyo);
-    };
-}
-
 }  // namespace
 
 SceneObject& Site::Place(std::string name, const Entry& entry) const {
     SceneObject& object = root.AddChild(std::move(name), entry.position);
-    if (entry.slide) AddSlide(object, *entry.slide);
+    if (entry.slide) object.Add<Slider>(*entry.slide, shake.Object());
     return object;
 }
 

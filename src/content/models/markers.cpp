@@ -28,12 +28,10 @@ void DressBonusGate(SceneObject& object, float width) {
     static const MaterialRef glow = MakeMaterial({.color = Rgb(0xffd84a, 0.7f), .lit = false});
     AddPart(object, "Gate", MeshOf<GoldenGate>(width), Glossy()).castsShadow = true;
     AddPart(object, "Veil", MeshOf<GateVeil>(width), glow);
-    AddLabel(object, {0, kBonusGateHeight * 0.45f, -0.02f}, 0.13f, width * 0.72f, Rgb(0xa85400)).text = "BONUS";
 }
 
 void DressFinishLine(SceneObject& object, const Palette& palette, float width) {
     AddPart(object, "Arch", MeshOf<FinishArch>(palette, width), Matte());
-    AddLabel(object, {0, kArchSignHeight, -0.055f}, 0.19f, width * 0.55f, Darker(palette.edge, 0.6f)).text = "FINISH";
 }
 
 SceneObject& DressPodium(SceneObject& object, const Palette& palette) {

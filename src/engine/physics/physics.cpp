@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "engine/physics/internal/shape_tree.h"
@@ -15,6 +16,8 @@ using physics::Overlap;
 using physics::Shape;
 using physics::Solid;
 using physics::Touch;
+
+constexpr std::size_t kExpectedContacts = 256;
 
 template <class Contact>
 bool Holds(const std::vector<Contact>& sorted, const Contact& contact) {
@@ -50,7 +53,9 @@ void ReportCollision(const Solid* own, const Solid* other, Vec3 normal) {
 
 struct Physics::Parts {
     LayerRules rules;
-    std::unordered_map<const Collider*, Shape> shapes;
+    /// Colliders are switched off and on in the middle of play, which should not go to the heap.
+    std::pmr::unsynchronized_pool_resource shapePool;
+    std::pmr::unordered_map<const Collider*, Shape> shapes{&shapePool};
     std::vector<Ref<Shape>> staleShapes;
     long nextSerial = 0;
     physics::ShapeTree tree{rules};
@@ -88,7 +93,12 @@ struct Physics::Parts {
     }
 };
 
-Physics::Physics() : parts_(std::make_unique<Parts>()) {}
+Physics::Physics() : parts_(std::make_unique<Parts>()) {
+    parts_->overlaps.reserve(kExpectedContacts);
+    parts_->lastOverlaps.reserve(kExpectedContacts);
+    parts_->touches.reserve(kExpectedContacts);
+    parts_->lastTouches.reserve(kExpectedContacts);
+}
 Physics::~Physics() = default;
 
 void Physics::SetLayersMeet(int layer, int otherLayer, bool meet) {

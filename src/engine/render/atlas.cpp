@@ -39,17 +39,22 @@ void Atlas::Clear() {
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+    Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves_) {
-        const bool suits = shelf.height >= height && shelf.height <= 2 * height;
-        if (suits && shelf.x + width <= pageWidth_) return shelf;
+        const bool fits = shelf.height >= height && shelf.x + width <= pageWidth_;
+        if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
     }
-    for (gl::Texture& page : pages_) {
-        int top = 0;
-        for (const Shelf& shelf : shelves_) top += shelf.page == &page ? shelf.height : 0;
-        if (top + height <= kPageHeight) return shelves_.emplace_back(Shelf{&page, 0, top, height});
+    if (!lowest) {
+        gl::Texture& page = pages_.emplace_back(pageWidth_, kPageHeight, GL_RGBA, nullptr);
+        lowest = &shelves_.emplace_back(Shelf{&page, 0, 0, kPageHeight});
     }
-    gl::Texture& page = pages_.emplace_back(pageWidth_, kPageHeight, GL_RGBA, nullptr);
-    return shelves_.emplace_back(Shelf{&page, 0, 0, height});
+    if (lowest->height < 2 * height) return *lowest;
+
+    // It is far too high: a strip of it will do, and the rest stays free.
+    const Shelf strip{lowest->page, lowest->x, lowest->y, height};
+    lowest->y += height;
+    lowest->height -= height;
+    return shelves_.emplace_back(strip);
 }
 
 }  // namespace engine

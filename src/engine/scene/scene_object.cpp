@@ -92,9 +92,12 @@ void SceneObject::SetActive(bool active) {
 // The whole subtree changes state before any component hears of it, so that each finds the others as they
 // will be. Plain pointers are safe here: the world frees nothing before the end of the frame.
 void SceneObject::RefreshActivity() {
-    std::vector<Component*> affected;
+    // One list for all calls, so that none allocates. A call from inside a refresh works on top of it.
+    static std::vector<Component*> affected;
+    const std::size_t first = affected.size();
     SpreadActivity(affected);
-    for (Component* component : affected) component->Refresh();
+    for (std::size_t i = first, end = affected.size(); i < end; ++i) affected[i]->Refresh();
+    affected.resize(first);
 }
 
 void SceneObject::SpreadActivity(std::vector<Component*>& affected) {

@@ -1,10 +1,12 @@
 #include <cmath>
 
 #include "content/models/parts/marker_shapes.h"
+#include "content/models/parts/signs.h"
 
 namespace content::models {
 namespace {
 
+constexpr float kArchSignHeight = 1.12f;
 constexpr float kSquare = 0.165f;
 constexpr float kPlinthHeight = 0.2f;
 
@@ -42,6 +44,7 @@ Shape FinishArch(const Palette& palette, float width) {
         .Add(Shape(flags).Move({width * 0.39f, kArchSignHeight, -0.047f}))
         .AddMirrorImage()
         .Add(RoundedBox({width + 0.06f, 0.34f, 0.09f}, 0.02f).Paint(palette.edge).Move(kUp * kArchSignHeight))
+        .Add(Word("FINISH", 0.19f, width * 0.52f, Darker(palette.edge, 0.55f)).Move({0, kArchSignHeight, -0.06f}))
         .Add(Chequers(width, 4, kSquare).Move(kUp * kPaintLift));
 }
 

@@ -5,9 +5,6 @@
 
 namespace content::models {
 
-/// The height of the middle of the finish arch's sign.
-inline constexpr float kArchSignHeight = 1.12f;
-
 Shape JumpPadBase();
 Shape JumpPadBoard();
 

@@ -70,6 +70,12 @@ Color ColorOf(PowerUp kind) {
     return colors[static_cast<int>(kind)];
 }
 
+Shape Word(std::string_view text, float height, float maxWidth, Color backing) {
+    const Outline letters = Lettering(text, height, maxWidth, height * 0.012f);
+    const float depth = height * 0.2f;
+    return Plate(letters, depth, height * 0.09f, backing).Add(Decal(letters, kWhite, kForward * (-depth / 2 - kPaintLift)));
+}
+
 Contour Chevron(float width, float rise, float thickness) {
     const float foot = -(rise + thickness) / 2;
     return Symmetric({{0, foot + rise}, {width / 2, foot}, {width / 2, foot + thickness}, {0, -foot}});

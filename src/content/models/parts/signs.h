@@ -15,6 +15,9 @@ Shape VideoBadge();
 Shape Token(PowerUp kind);
 Color ColorOf(PowerUp kind);
 
+/// White letters on a backing of their own shape, centred on the origin.
+Shape Word(std::string_view text, float height, float maxWidth, Color backing);
+
 /// An arrowhead of even thickness that points up, centred on the origin.
 Contour Chevron(float width, float rise, float thickness);
 

@@ -43,6 +43,11 @@ Program::Program(std::string_view name, std::string_view preamble) : id_(glCreat
     Attach(id_, GL_FRAGMENT_SHADER, stem + ".frag", preamble);
     glLinkProgram(id_);
     Check(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, stem);
+
+    // Once linked, the shaders only take up memory.
+    GLuint shaders[2];
+    glGetAttachedShaders(id_, 2, nullptr, shaders);
+    for (const GLuint shader : shaders) glDetachShader(id_, shader);
 }
 
 Program::~Program() {

@@ -23,7 +23,6 @@ public:
         Vec2 TexturePoint(Vec2 point) const { return region.At((point - min) / (max - min)); }
     };
 
-    /// All of ASCII fits in one page of an atlas that holds nothing else.
     explicit GlyphAtlas(Atlas& atlas) : atlas_(atlas) {}
 
     const Field& FieldOf(const Glyph& glyph);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/base/error.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ void LabelPainter::AddGlyphs(const Mat4& emToWorld, Color color, float growth) {
     const float edge = 0.5f - 0.5f * growth / GlyphAtlas::kReach;
     for (const auto& [glyph, origin] : text_.Glyphs()) {
         const GlyphAtlas::Field& field = glyphs_.FieldOf(*glyph);
+        if (page_ && page_ != field.region.page) Panic("3D labels use more characters than one page holds.");
         page_ = field.region.page;
         const Vec2 min = glyph->min - (growth + kSoftEdge);
         const Vec2 max = glyph->max + (growth + kSoftEdge);

@@ -37,7 +37,8 @@ private:
     gl::VertexArray layout_;
     gl::Buffer buffer_;
     Typeface typeface_;
-    Atlas atlas_;
+    /// One page holds some sixty characters, which is more than numbers need.
+    Atlas atlas_{512};
     GlyphAtlas glyphs_{atlas_};
     TextLayout text_;
     const gl::Texture* page_ = nullptr;

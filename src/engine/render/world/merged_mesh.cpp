@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kExpectedVertices = 16 * 1024;
+constexpr std::size_t kExpectedVertices = 48 * 1024;
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kExpectedItems = 2048;
-constexpr std::size_t kMostMergedVertices = 96;
+constexpr std::size_t kMostMergedVertices = 400;
 constexpr double kWaveRadiansPerSecond = 7;
 
 }  // namespace

@@ -23,6 +23,7 @@ const Material kGlowing{.lit = false};
 }  // namespace
 
 WorldPainter::WorldPainter() {
+    glReleaseShaderCompiler();  // Every program is built by now, and the compiler holds megabytes.
     casters_.reserve(kExpectedShadows);
     grounds_.reserve(kExpectedShadows);
 }

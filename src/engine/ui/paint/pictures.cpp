@@ -10,8 +10,9 @@ namespace {
 
 /// A picture up to this much larger than needed is still sharp, and saves making another.
 constexpr float kLargestExcess = 1.15f;
-/// A sprite shown larger than this is a soft backdrop, and is stretched instead.
-constexpr float kLargestMagnification = 4;
+/// A sprite shown larger than either of these is a soft backdrop, and is stretched instead.
+constexpr float kLargestMagnification = 3;
+constexpr float kWidestPicture = 1020;
 
 std::optional<Color> PlainMiddle(const Bitmap& bitmap, int border) {
     if (border == 0) return std::nullopt;
@@ -29,8 +30,11 @@ std::optional<Color> PlainMiddle(const Bitmap& bitmap, int border) {
 
 Pictures::Picture Pictures::Of(const Sprite& sprite, Vec2 shownSize) {
     Entry& entry = EntryOf(sprite);
-    const Vec2 units =
-        sprite.Border() > 0 ? entry.size : glm::min(shownSize, entry.size * kLargestMagnification);
+    Vec2 units = entry.size;
+    if (sprite.Border() == 0) {
+        units = glm::min(shownSize, entry.size * kLargestMagnification);
+        units *= std::min(1.0f, kWidestPicture / units.x);
+    }
     const Vec2 pixels =
         glm::clamp(glm::round(units * Canvas::PixelsPerUnit()), Vec2{1}, Vec2{Atlas::kLargestSide});
     const float border = std::min(std::ceil(sprite.Border() * pixels.x / entry.size.x),
