@@ -12,6 +12,8 @@ namespace {
 constexpr float kBannerWave = 0.05f;
 constexpr float kSawHubHeight = 0.13f;
 constexpr float kSawDegreesPerSecond = -420;
+/// Only the next few walls show their strength; further off, the labels would run into each other.
+constexpr float kWallLabelReach = 10;
 constexpr float kGlassOpacity = 0.66f;
 constexpr float kShardOpacity = 0.85f;
 
@@ -26,7 +28,7 @@ MaterialRef Glass(int place, float opacity) {
 }
 
 std::vector<Piece> BrokenPane(float width) {
-    return BreakBox({width, kGlassWallHeight, kGlassWallDepth / 3}, {8, 3, 1}, 0.78f, Stuff::Glass);
+    return BreakBox({width, kGlassWallHeight, kGlassWallDepth / 3}, {10, 4, 1}, 0.8f, Stuff::Glass);
 }
 
 ParticleSystem& AddBurstAt(SceneObject& object, float height, Color color, Vec3 size) {
@@ -61,6 +63,7 @@ Label3D& DressGlassWall(SceneObject& object, int place, float width) {
     frame.castsShadow = true;
     Label3D& label = AddLabel(object, {0, kGlassWallHeight * 0.64f, -kGlassWallDepth / 2}, 0.3f, width * 0.8f,
                               Darker(GlassColor(place), 0.6f));
+    label.reach = kWallLabelReach;
     pane.followers = {&frame, &label};
     pane.remains = AddPieces(object, Once<BrokenPane>(width), Once<Glass>(place, kShardOpacity), false);
     return label;

@@ -16,8 +16,8 @@ constexpr float kCornerShift = 0.45f;
 void SetPresets(FollowCamera& follow) {
     follow.smoothSpeed = 10;
 
-    follow._playerAtLevelStartPosition = {0, 0.8f, -2.9f};
-    follow._playerAtLevelStartRotation = {12.5f, 0, 0};
+    follow._playerAtLevelStartPosition = {0, 1.15f, -3.5f};
+    follow._playerAtLevelStartRotation = {15, 0, 0};
     follow._playerAtLevelStartCameraChangeSpeed = 3;
 
     const Vec3 position{0, 2.45f, -3.35f};

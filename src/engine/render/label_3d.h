@@ -15,6 +15,8 @@ public:
     float height = 0.2f;
     /// Longer text shrinks to this width; 0 sets no limit.
     float maxWidth = 0;
+    /// It shrinks away as it nears this distance in front of the camera.
+    float reach = 1000;
     Color color{1};
     Color outlineColor{0};
 };

@@ -1,8 +1,18 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+/// The frame's lists drop a component that is not live, so that hidden things cost nothing.
+void Rejoin(std::vector<Ref<Component>>& list, Component* component) {
+    if (std::ranges::find(list, component, &Ref<Component>::Get) == list.end()) list.emplace_back(component);
+}
+
+}  // namespace
 
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
@@ -33,7 +43,10 @@ void Component::Refresh() {
     if (live == live_) return;
     live_ = live;
     if (!live) return OnDisable();
-    if (!started_) World::Get().awaitingStart_.emplace_back(this);
+    World& world = World::Get();
+    if (!started_) world.awaitingStart_.emplace_back(this);
+    if (started_ && wantsUpdate_) Rejoin(world.updating_, this);
+    if (started_ && wantsLateUpdate_) Rejoin(world.lateUpdating_, this);
     OnEnable();
 }
 

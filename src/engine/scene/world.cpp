@@ -46,11 +46,13 @@ void World::LateUpdate() {
 
 void World::RunFrameCallbacks(std::vector<Ref<Component>>& components, void (Component::*callback)(),
                               bool Component::*wanted) {
-    for (Component* component : components) {
+    // By index, because a callback may switch others on.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i];
         if (component && component->live_) (component->*callback)();
     }
     std::erase_if(components,
-                  [wanted](const Component* component) { return !component || !(component->*wanted); });
+                  [wanted](const Component* component) { return !component || !component->live_ || !(component->*wanted); });
 }
 
 void World::DestroyDoomed() {

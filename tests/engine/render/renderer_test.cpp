@@ -18,6 +18,11 @@ MATCHER_P(Shows, color, "") {
     return distance(Vec3{arg}, Vec3{color}) < 0.03f;
 }
 
+/// Too fine to be merged with other meshes.
+Shape LargeBall() {
+    return Sphere(0.5f, 48);
+}
+
 /// A camera at the origin under a black sky. At a distance of 1, its picture spans y from -1 to 1.
 class RendererTest : public support::EngineTest {
 protected:
@@ -114,6 +119,7 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfSightCostsNone) {
     screenshots.Take();
     const int forTheSky = screenshots.DrawCalls();
     camera.layers = 1;
+    box = LargeBall().Finish();
 
     AddBox({0, 0, -3}, Vec3{1}, kRed);
     AddBox({9, 0, 3}, Vec3{1}, kRed);
@@ -127,12 +133,22 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfSightCostsNone) {
     EXPECT_EQ(screenshots.DrawCalls(), forTheSky + 1);
 }
 
+TEST_F(RendererTest, SmallMeshesOfAnyShapeShareADrawCallAndKeepTheirPlacesAndColours) {
+    AddBox({-1, 0, 3}, Vec3{0.5f}, kRed);
+    screenshots.Take();
+    const int forOne = screenshots.DrawCalls();
+    AddBox({1, 0, 3}, Vec3{0.5f}, kGreen).mesh = Sphere(0.5f, 8).Finish();
+    EXPECT_THAT(ColorAt(-0.33f, 0), Shows(kRed));
+    EXPECT_THAT(ColorAt(0.33f, 0), Shows(kGreen));
+    EXPECT_EQ(screenshots.DrawCalls(), forOne);
+}
+
 TEST_F(RendererTest, AMeshBuiltWhereAnOldOneWasIsNotMistakenForIt) {
     // One address for both, as an allocator may well give them.
     Mesh slot;
     MeshRenderer& renderer = AddBox({0, 0, 2}, Vec3{1}, kWhite);
     for (const Color& color : {kRed, kBlue}) {
-        slot = *Box(Vec3{1}).Paint(color).Finish();
+        slot = *LargeBall().Paint(color).Finish();
         renderer.mesh = MeshRef(&slot, [](const Mesh*) {});
         EXPECT_THAT(ColorAt(0, 0), Shows(color));
     }

@@ -55,6 +55,19 @@ TEST_F(Lifetime, ASceneIsBuiltWholeThenCreatedAndEnabledAndOnlyThenStarted) {
     EXPECT_EQ(Take(), "off:start a:update b:update off:update a:late b:late off:late ");
 }
 
+TEST_F(Lifetime, AComponentThatIsSwitchedOnAgainGetsEachFrameOnce) {
+    Tracer& tracer = AddTraced(Scene(), "a");
+    Frames(1);
+    for (const int framesOff : {0, 2}) {
+        tracer.SetEnabled(false);
+        Frames(framesOff);
+        tracer.SetEnabled(true);
+        Take();
+        Frames(1);
+        EXPECT_EQ(Take(), "a:update a:late ") << framesOff;
+    }
+}
+
 TEST_F(Lifetime, AFrameRunsItsPhasesInOrder) {
     Tracer& tracer = AddTraced(Scene(), "a");
     tween::Float(tracer, 0, 1, 1, [&](float) { tracer.Note("tween"); });

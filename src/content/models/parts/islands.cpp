@@ -65,7 +65,7 @@ Shape Cloud(const Palette& palette) {
     constexpr float kFlatBelow = -0.2f;
     // From the back to the front: x, y and radius.
     const Vec3 puffs[] = {{-0.12f, 0.2f, 0.4f}, {0.33f, 0.12f, 0.3f}, {-0.58f, 0.02f, 0.29f}, {0.68f, -0.04f, 0.22f}, {0.02f, -0.04f, 0.3f}};
-    const Color shade = Lighter(mix(palette.skyTop, palette.skyGlow, 0.45f), 0.35f);
+    const Color shade = Lighter(mix(palette.skyTop, palette.skyGlow, 0.45f), 0.55f);
     Shape cloud;
     float z = 0;
     for (const Vec3& puff : puffs) {

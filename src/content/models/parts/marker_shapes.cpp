@@ -59,7 +59,7 @@ Shape GoldenGate(float width) {
                  .Each([&](Vertex& vertex) { vertex.position.y -= (reach - 0.18f) * Normalized(vertex.position).y; })
                  .Paint(kGold)
                  .Move(kUp * shoulder))
-        .Add(Word("BONUS", 0.135f, width * 0.7f, Rgb(0xc96400)).Move({0, kBonusGateHeight * 0.5f, -0.03f}))
+        .Add(Word("BONUS", 0.135f, width * 0.7f, Rgb(0xb04e00)).Move({0, kBonusGateHeight * 0.5f, -0.03f}))
         .Add(VideoBadge().Scale(1.3f).Move({0, kBonusGateHeight - 0.02f, -0.07f}));
 }
 

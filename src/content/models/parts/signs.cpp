@@ -52,12 +52,15 @@ Shape Bolt() {
 }  // namespace
 
 Shape VideoBadge() {
-    const Contour screen = RoundedRectangle({0.17f, 0.12f}, 0.035f);
-    const Contour play{{-0.024f, -0.036f}, {0.038f, 0}, {-0.024f, 0.036f}};
-    return Plate({screen}, 0.03f, 0.008f, kInk)
-        .Add(Fill({screen}).Scale(0.93f).Paint(kOrange, Rgb(0xffb830)).Move({0, 0, -0.017f}))
-        .Add(Decal({play}, kWhite, {0, 0, -0.019f}))
-        .Turn(kLeanBack);
+    const Contour board = RoundedRectangle({0.16f, 0.145f}, 0.028f);
+    const Contour play{{-0.02f, -0.03f}, {0.032f, 0}, {-0.02f, 0.03f}};
+    const Contour stripe{{-0.022f, 0}, {0.006f, 0}, {0.02f, 0.034f}, {-0.008f, 0.034f}};
+    const float front = -0.017f;
+    Shape badge = Plate({board}, 0.03f, 0.006f, kInk)
+                      .Add(Decal({RoundedRectangle({0.148f, 0.094f}, 0.02f)}, kWhite, {0, -0.02f, front}).Paint(Rgb(0x2589f5), Rgb(0x6fd0ff)))
+                      .Add(Decal({play}, kWhite, {0, -0.02f, front - 2 * kPaintLift}));
+    for (const float x : {-0.049f, 0.0f, 0.049f}) badge.Add(Decal({stripe}, kWhite, {x, 0.033f, front}));
+    return badge.Turn(kLeanBack);
 }
 
 Shape Token(PowerUp kind) {
@@ -73,7 +76,7 @@ Color ColorOf(PowerUp kind) {
 Shape Word(std::string_view text, float height, float maxWidth, Color backing) {
     const Outline letters = Lettering(text, height, maxWidth, height * 0.012f);
     const float depth = height * 0.2f;
-    return Plate(letters, depth, height * 0.09f, backing).Add(Decal(letters, kWhite, kForward * (-depth / 2 - kPaintLift)));
+    return Plate(letters, depth, height * 0.125f, backing).Add(Decal(letters, kWhite, kForward * (-depth / 2 - kPaintLift)));
 }
 
 Contour Chevron(float width, float rise, float thickness) {

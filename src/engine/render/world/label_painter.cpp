@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t kExpectedVertices = 6 * 1024;
 /// Readied at the start, in every pairing, so that no number stalls a frame when it first shows.
 constexpr std::string_view kUsualCharacters = "0123456789+-x";
+constexpr float kShrinkingDistance = 1;
 /// In ems.
 constexpr float kOutlineWidth = 0.075f;
 constexpr float kSoftEdge = 0.04f;
@@ -31,7 +32,11 @@ LabelPainter::LabelPainter() {
 
 void LabelPainter::Add(const Label3D& label, const Viewpoint& view) {
     if (!view.SeesLayerOf(label.Object())) return;
-    const Mat4& matrix = label.Object().WorldMatrix();
+    Mat4 matrix = label.Object().WorldMatrix();
+    const float size = Clamp01((label.reach - view.Depth(matrix[3])) / kShrinkingDistance);
+    if (size == 0) return;
+    matrix[0] *= size;
+    matrix[1] *= size;
     const Vec3 roomiest{label.height * 1.5f * label.text.size(), label.height * 2, 0};
     if (view.Sees(Bounds::Around(Vec3{0}, roomiest).Transformed(matrix))) Add(label, matrix);
 }
