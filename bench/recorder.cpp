@@ -35,15 +35,18 @@ public:
 
 Recorder::Recorder(playtest::Driver& driver, engine::Screenshots* screen) : driver_(driver), screen_(screen) {
     runner_ = engine::World::Get().FindActive<PlayerMovement>();
-    for (const PlayerNumber* digit : runner_->Object().GetAllInChildren<PlayerNumber>()) {
-        digit->Object().Add<Feeler>().onTouch.Connect(this, &Recorder::NoteTouch);
-    }
+    AddFeelers(runner_->Object());
     engine::Engine::Get().onRealTime.Connect(this, &Recorder::Begin);
     driver_.onFrame = [this] { End(); };
 }
 
 Recorder::~Recorder() {
     driver_.onFrame = nullptr;
+}
+
+void Recorder::AddFeelers(engine::SceneObject& object) {
+    if (object.Get<PlayerNumber>()) object.Add<Feeler>().onTouch.Connect(this, &Recorder::NoteTouch);
+    for (const auto& child : object.Children()) AddFeelers(*child);
 }
 
 void Recorder::Begin(float) {

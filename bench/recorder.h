@@ -30,6 +30,8 @@ public:
     std::vector<Frame> frames;
 
 private:
+    /// To every digit at or below the object, also those that wait in their pools.
+    void AddFeelers(engine::SceneObject& object);
     void Begin(float realSeconds);
     void End();
     void NoteTouch() { lastTouch_ = driver_.Seconds(); }

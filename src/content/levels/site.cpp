@@ -1,6 +1,6 @@
 #include "content/levels/site.h"
 
-#include "content/levels/slider.h"
+#include "content/levels/sliders.h"
 
 namespace content {
 namespace {
@@ -14,7 +14,9 @@ const Vec3 kCurtainSize{12, 8, 0.05f};
 
 SceneObject& Site::Place(std::string name, const Entry& entry) const {
     SceneObject& object = root.AddChild(std::move(name), entry.position);
-    if (entry.slide) object.Add<Slider>(*entry.slide, shake.Object());
+    if (!entry.slide) return object;
+    if (!root.Get<Sliders>()) root.Add<Sliders>(shake.Object());
+    root.Require<Sliders>().Add(object, *entry.slide);
     return object;
 }
 

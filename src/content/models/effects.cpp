@@ -64,17 +64,17 @@ ParticleSystem& AddConfetti(SceneObject& object) {
 }
 
 ParticleSystem& AddSpeedLines(SceneObject& object) {
-    ParticleSystem& lines = object.AddChild("Speed lines", kForward * 4.0f).Add<ParticleSystem>();
+    ParticleSystem& lines = object.AddChild("Speed lines", kForward * 2.8f).Add<ParticleSystem>();
     lines.shape = ParticleShape::Streak;
-    lines.rate = 70;
-    lines.colors = {{1, 1, 1, 0.8f}, {0.6f, 0.88f, 1, 0.8f}};
+    lines.rate = 90;
+    lines.colors = {kWhite, Rgb(0x4fb4ff, 0.8f), Rgb(0x8fd8ff)};
     lines.lifetime = {0.25f, 0.32f};
-    lines.size = {0.012f, 0.022f};
+    lines.size = {0.014f, 0.022f};
     lines.stretch = 50;
-    lines.area = {2.6f, 4, 0.5f};
+    lines.area = {1.5f, 2.4f, 0.3f};
     lines.direction = -kForward;
     lines.spread = 0;
-    lines.speed = {8, 10};
+    lines.speed = {4, 5.5f};
     lines.localSpace = true;
     return lines;
 }
