@@ -30,16 +30,14 @@ public:
     std::vector<Frame> frames;
 
 private:
-    /// To every digit at or below the object, also those that wait in their pools.
-    void AddFeelers(engine::SceneObject& object);
     void Begin(float realSeconds);
     void End();
-    void NoteTouch() { lastTouch_ = driver_.Seconds(); }
     void Classify(Frame& frame);
 
     playtest::Driver& driver_;
     engine::Screenshots* screen_;
     engine::Ref<PlayerMovement> runner_;
+    std::vector<engine::Vec3> discs_;
     Stopwatch stopwatch_;
     long allocationsBefore_ = 0;
     std::int64_t number_ = 0;

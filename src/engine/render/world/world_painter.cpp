@@ -15,6 +15,8 @@ constexpr std::size_t kExpectedShadows = 512;
 /// How far outside the picture a thing may be whose shadow or waving edge is still inside.
 constexpr float kCullingMargin = 0.2f;
 
+/// A driver may build a shader anew once it has seen that the layout of its vertices keeps changing.
+constexpr int kWarmUpFrames = 4;
 const glm::ivec2 kSkyCells{8, 24};
 
 const Material kPlainWhite;
@@ -55,7 +57,7 @@ void WorldPainter::WarmUp(glm::ivec2 size) {
     shadows_.AddShadow(below, below);
     streaks_.AddStreak({.position = ahead[3], .velocity = kUp, .color = kWhite, .size = 1}, 1, view.Eye());
     labels_.Add(label, ahead);
-    PaintGathered(view, size);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) PaintGathered(view, size);
 }
 
 void WorldPainter::Clear() {
@@ -76,7 +78,8 @@ void WorldPainter::GatherMeshes(const Viewpoint& view) {
         if (!view.Sees({bounds.min - kCullingMargin, bounds.max + kCullingMargin})) continue;
 
         const Material& material = renderer->material ? *renderer->material : kPlainWhite;
-        meshes_.Add(renderer->mesh, material, matrix, view.Depth(bounds.Center()), kWhite, renderer->motion.wave);
+        meshes_.Add(renderer->mesh, material, matrix, view.Depth(bounds.Center()), kWhite,
+                    renderer->motion.wave);
         // The box around a spinning thing pulses, and its shadow should not.
         if (renderer->castsShadow) casters_.push_back(renderer->WorldBounds());
         if (renderer->catchesShadows) grounds_.push_back(bounds);
@@ -86,13 +89,15 @@ void WorldPainter::GatherMeshes(const Viewpoint& view) {
 void WorldPainter::GatherParticles(const ParticleSystem& system, const Viewpoint& view) {
     if (!view.SeesLayerOf(system.Object())) return;
     system.ForEachParticle([&](const ParticleSystem::Particle& particle) {
-        if (system.shape == ParticleShape::Streak) return streaks_.AddStreak(particle, system.stretch, view.Eye());
+        if (system.shape == ParticleShape::Streak)
+            return streaks_.AddStreak(particle, system.stretch, view.Eye());
         const bool isSpark = system.shape == ParticleShape::Spark;
         const Quat turn = isSpark ? view.Rotation() : glm::angleAxis(particle.angle, particle.axis);
         Mat4 matrix = glm::mat4_cast(turn) * particle.size;
         matrix[3] = Vec4{particle.position, 1};
         const MeshRef& mesh = isSpark ? spark_ : system.shape == ParticleShape::Chunk ? chunk_ : confetti_;
-        meshes_.Add(mesh, isSpark ? kGlowing : kPlainWhite, matrix, view.Depth(particle.position), particle.color);
+        meshes_.Add(mesh, isSpark ? kGlowing : kPlainWhite, matrix, view.Depth(particle.position),
+                    particle.color);
     });
 }
 
@@ -103,8 +108,8 @@ void WorldPainter::PaintSky(const Viewpoint& view) {
     gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyCells.x + 1), kSkyCells.y);
 }
 
-/// Labels write depth, so that glass behind one leaves it alone and glass before it tints it. Their soft edges
-/// cover some of a pixel's samples where they can, and leave the others to the glass.
+/// Labels write depth, so that glass behind one leaves it alone and glass before it tints it. Their soft
+/// edges cover some of a pixel's samples where they can, and leave the others to the glass.
 void WorldPainter::PaintLabels(const Viewpoint& view) {
     if (smoother_.IsMultisampled()) glDisable(GL_BLEND);
     glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
