@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         const bench::Course course = bench::Course::Load(level);
         double load = 0;
         getloadavg(&load, 1);
-        std::printf("Level %d, on %u cores with a load of %.1f\n\n%64s%12s\n", course.number,
+        std::printf("Level %d, on %u cores with a load of %.1f\n\n%68s%12s\n", course.number,
                     std::thread::hardware_concurrency(), load, "measured", "target");
 
         engine::SetLogSink([](engine::LogLevel kind, std::string_view line) {

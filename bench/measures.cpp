@@ -26,7 +26,7 @@ constexpr int kRaises = 1000;
 constexpr int kLaps = 10;
 
 void Row(std::string_view measure, double value, int decimals, std::string_view unit, std::optional<double> target = {}) {
-    std::string row = engine::Format("{:<56}{:>8.{}f} {:<3}", measure, value, decimals, unit);
+    std::string row = engine::Format("{:<60}{:>8.{}f} {:<3}", measure, value, decimals, unit);
     if (target) row += engine::Format("{:>8.4g}  {}", *target, value <= *target ? "met" : "MISSED");
     std::puts(row.c_str());
     std::fflush(stdout);
@@ -41,19 +41,10 @@ std::vector<double> Column(const std::vector<Frame>& frames, Field field, Filter
     return values;
 }
 
-/// Plays until the run is won, or the runner has passed `lastZ`.
-std::vector<Frame> Play(playtest::Driver& driver, engine::Screenshots* screen, float lastZ = INFINITY) {
-    struct FarEnough {};
+std::vector<Frame> PlayToWin(playtest::Driver& driver, engine::Screenshots* screen) {
     Recorder recorder(driver, screen);
-    driver.onFrame = [&, record = driver.onFrame] {
-        record();
-        if (recorder.frames.back().z > lastZ) throw FarEnough{};
-    };
-    try {
-        playtest::Autoplay(driver, playtest::Aim::Win);
-        if (driver.RunOutcome() != playtest::Outcome::Won) throw engine::FatalError("The run was lost.");
-    } catch (const FarEnough&) {
-    }
+    playtest::Autoplay(driver, playtest::Aim::Win);
+    if (driver.RunOutcome() != playtest::Outcome::Won) throw engine::FatalError("The run was lost.");
     return std::move(recorder.frames);
 }
 
@@ -84,10 +75,27 @@ void MeasureReloads(playtest::Driver& driver, engine::Screenshots& screen) {
     Row("growth of the heap over 200 reloads", HeapMegabytes() - heapBefore, 2, "MB", kHeapNoise);
 }
 
-double UndrawnMilliseconds(const Course& course, float lastZ) {
+std::vector<Frame> PlayUndrawn(const Course& course) {
     playtest::Driver driver({});
     course.Open(driver);
-    return Mean(Column(Play(driver, nullptr, lastZ), &Frame::milliseconds));
+    return PlayToWin(driver, nullptr);
+}
+
+/// The mean frame while steering as an earlier run did, as far as `lastZ`. The autoplayer stays out of it: it
+/// watches the whole track between frames, and would leave the processor's caches colder on a longer one.
+double RetracedMilliseconds(const Course& course, const std::vector<Frame>& earlier, float lastZ) {
+    playtest::Driver driver({});
+    course.Open(driver);
+    const PlayerMovement& runner = *engine::World::Get().FindActive<PlayerMovement>();
+    Recorder recorder(driver, nullptr);
+    driver.Tap(playtest::Driver::kOpenTrack);
+    driver.Press(playtest::Driver::kOpenTrack);
+    for (std::size_t i = recorder.frames.size(); i < earlier.size() && earlier[i].z < lastZ; ++i) {
+        driver.MoveBy((earlier[i].x - runner.Object().Position().x) / runner.sideSpeed);
+        driver.Frame();
+    }
+    if (runner.Object().Position().z < lastZ - 1) throw engine::FatalError("The retraced run fell short.");
+    return Mean(Column(recorder.frames, &Frame::milliseconds));
 }
 
 }  // namespace
@@ -107,7 +115,7 @@ void MeasureDrawn(const Course& course) {
     MeasureEvents();
 
     const double workBefore = ProcessorMilliseconds();
-    const std::vector<Frame> frames = Play(driver, &screen);
+    const std::vector<Frame> frames = PlayToWin(driver, &screen);
     const double work = ProcessorMilliseconds() - workBefore;
     const std::vector<double> all = Column(frames, &Frame::milliseconds);
     const std::vector<double> shards = Column(frames, &Frame::milliseconds, &Frame::hasShardsFlying);
@@ -125,11 +133,13 @@ void MeasureDrawn(const Course& course) {
 }
 
 void MeasureUndrawn(const Course& course) {
-    Row("a frame without drawing, mean", UndrawnMilliseconds(course, INFINITY), 3, "ms", 0.3);
+    const std::vector<Frame> frames = PlayUndrawn(course);
+    Row("a frame without drawing, mean", Mean(Column(frames, &Frame::milliseconds)), 3, "ms", 0.3);
     const float lastZ = course.FinishZ() - 1;
-    const double once = UndrawnMilliseconds(course, lastZ);
-    Row("  up to the finish line", once, 3, "ms");
-    Row("  that stretch of a track ten times as long", UndrawnMilliseconds(course.Repeated(kLaps), lastZ), 3, "ms", 2 * once);
+    const double once = RetracedMilliseconds(course, frames, lastZ);
+    const double tenfold = RetracedMilliseconds(course.Repeated(kLaps), frames, lastZ);
+    Row("  up to the finish line", once, 4, "ms");
+    Row("  that stretch of a track ten times as long, in proportion", tenfold / once, 2, "x", 2);
 }
 
 }  // namespace bench

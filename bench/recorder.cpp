@@ -63,6 +63,7 @@ void Recorder::Classify(Frame& frame) {
         return distance(disc, runner->Object().Position()) < kDiscReach;
     };
     if (!isUndisturbed || std::ranges::any_of(discs_, isUnderfoot)) lastTouch_ = driver_.Seconds();
+    frame.x = runner->Object().Position().x;
     frame.z = runner->Object().Position().z;
     frame.hasShardsFlying = std::ranges::any_of(engine::MeshRenderer::AllLive(), IsFlyingShard);
     frame.isPlainRunning = driver_.Seconds() - lastTouch_ > kQuietSeconds;

@@ -13,7 +13,8 @@ struct Frame {
     double milliseconds = 0;
     int drawCalls = 0;
     long allocations = 0;
-    /// How far down the track the runner is.
+    /// Where the runner is.
+    float x = 0;
     float z = 0;
     bool hasShardsFlying = false;
     /// The runner is on its way, and has touched nothing but the ground for a while.

@@ -1,24 +1,11 @@
 #include "engine/render/world/edge_smoother.h"
 
-#include <string_view>
-#include <thread>
-
 namespace engine {
 namespace {
 
 constexpr int kSamples = 4;
-/// With fewer cores than this, a software driver cannot both multisample and keep up.
-constexpr unsigned kLeastCores = 3;
-
-int AffordableSamples() {
-    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool isSoftware = driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
-    return isSoftware && std::thread::hardware_concurrency() < kLeastCores ? 0 : kSamples;
-}
 
 }  // namespace
-
-EdgeSmoother::EdgeSmoother() : samples_(AffordableSamples()) {}
 
 void EdgeSmoother::Begin(glm::ivec2 size) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination_);
@@ -26,7 +13,7 @@ void EdgeSmoother::Begin(glm::ivec2 size) {
         GLint alphaBits = 0;
         glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
         format_ = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-        target_.emplace(size.x, size.y, format_, samples_);
+        target_.emplace(size.x, size.y, format_, kSamples);
         target_->AddDepth();
         stopover_.reset();
         isUntried_ = true;

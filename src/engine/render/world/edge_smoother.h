@@ -11,17 +11,12 @@ namespace engine {
 /// the framebuffer that was bound before.
 class EdgeSmoother {
 public:
-    EdgeSmoother();
-
     void Begin(glm::ivec2 size);
     void End();
-    /// Not where the driver cannot afford it.
-    bool IsMultisampled() const { return samples_ > 0; }
 
 private:
     void CopyTo(GLuint framebuffer) const;
 
-    int samples_;
     glm::ivec2 size_{0};
     GLenum format_ = GL_RGBA8;
     std::optional<gl::Framebuffer> target_;

@@ -15,8 +15,6 @@ constexpr std::size_t kExpectedShadows = 512;
 /// How far outside the picture a thing may be whose shadow or waving edge is still inside.
 constexpr float kCullingMargin = 0.2f;
 
-/// A driver may build a shader anew once it has seen that the layout of its vertices keeps changing.
-constexpr int kWarmUpFrames = 4;
 const glm::ivec2 kSkyCells{8, 24};
 
 const Material kPlainWhite;
@@ -57,7 +55,7 @@ void WorldPainter::WarmUp(glm::ivec2 size) {
     shadows_.AddShadow(below, below);
     streaks_.AddStreak({.position = ahead[3], .velocity = kUp, .color = kWhite, .size = 1}, 1, view.Eye());
     labels_.Add(label, ahead);
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) PaintGathered(view, size);
+    PaintGathered(view, size);
 }
 
 void WorldPainter::Clear() {
@@ -109,9 +107,9 @@ void WorldPainter::PaintSky(const Viewpoint& view) {
 }
 
 /// Labels write depth, so that glass behind one leaves it alone and glass before it tints it. Their soft
-/// edges cover some of a pixel's samples where they can, and leave the others to the glass.
+/// edges cover some of a pixel's samples, and leave the others to the glass.
 void WorldPainter::PaintLabels(const Viewpoint& view) {
-    if (smoother_.IsMultisampled()) glDisable(GL_BLEND);
+    glDisable(GL_BLEND);
     glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     glDepthMask(GL_TRUE);
     labels_.Paint(view);
