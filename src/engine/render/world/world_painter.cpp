@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/mesh/solids.h"
 #include "engine/render/camera.h"
 #include "engine/render/label_3d.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,6 +16,8 @@ constexpr std::size_t kExpectedShadows = 512;
 /// How far outside the picture a thing may be whose shadow or waving edge is still inside.
 constexpr float kCullingMargin = 0.2f;
 
+constexpr int kWarmUpFrames = 3;
+constexpr int kSegmentsTooManyToMerge = 32;
 const glm::ivec2 kSkyCells{8, 24};
 
 const Material kPlainWhite;
@@ -51,11 +54,17 @@ void WorldPainter::WarmUp(glm::ivec2 size) {
     label.text = "0";
 
     Clear();
-    for (const Material& material : materials) meshes_.Add(chunk_, material, ahead, 0);
+    // A driver may build a shader twice: for a mesh that it has not seen before, and for one in constant use.
+    std::array<MeshRef, std::size(materials)> unseen;
+    for (std::size_t i = 0; i < unseen.size(); ++i) {
+        unseen[i] = Sphere(0.1f, kSegmentsTooManyToMerge).Finish();
+        meshes_.Add(unseen[i], materials[i], ahead, 0);
+        meshes_.Add(chunk_, materials[i], ahead, 0);
+    }
     shadows_.AddShadow(below, below);
     streaks_.AddStreak({.position = ahead[3], .velocity = kUp, .color = kWhite, .size = 1}, 1, view.Eye());
     labels_.Add(label, ahead);
-    PaintGathered(view, size);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) PaintGathered(view, size);
 }
 
 void WorldPainter::Clear() {
