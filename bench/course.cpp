@@ -27,7 +27,8 @@ const Json::Array& TrackOf(const Course& course) {
 
 int ThingsOn(const Course& course) {
     int things = 0;
-    for (const Json& entry : TrackOf(course)) things += entry.Find("count") ? *entry.Find("count")->AsInteger() : 1;
+    for (const Json& entry : TrackOf(course))
+        things += entry.Find("count") ? *entry.Find("count")->AsInteger() : 1;
     return things;
 }
 
@@ -64,8 +65,10 @@ Course Course::Repeated(int times) const {
 void Course::Open(playtest::Driver& driver) const {
     // It keeps its place in the list, which decides its landscape.
     driver.WriteDataFile("level.json", level.Dump());
-    driver.WriteDataFile("levels.json", Json(Json::Object{{"levels", Json::Array(number, "level.json")}}).Dump());
-    driver.WriteDataFile("save.json", engine::Format(R"({{"PlayerDataKey": {{"levelsPlayed": {}}}}})", number - 1));
+    driver.WriteDataFile("levels.json",
+                         Json(Json::Object{{"levels", Json::Array(number, "level.json")}}).Dump());
+    driver.WriteDataFile("save.json",
+                         engine::Format(R"({{"PlayerDataKey": {{"levelsPlayed": {}}}}})", number - 1));
     driver.GameSettings().content.levelList = driver.GameSettings().dataFolder + "/levels.json";
 
     const auto isOpen = [&] {

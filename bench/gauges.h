@@ -15,7 +15,8 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-/// What all the threads of the process have used so far. Other programs disturb it less than the clock's time.
+/// What all the threads of the process have used so far. Other programs disturb it less than the clock's
+/// time.
 double ProcessorMilliseconds();
 /// How often this thread has called `operator new`.
 long Allocations();

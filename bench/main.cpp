@@ -9,7 +9,8 @@
 #include "engine/base/log.h"
 
 int main(int argc, char** argv) {
-    CLI::App commandLine{"Measures the real game at 540x960. scripts/bench.sh builds and runs it.", "tallyrun-bench"};
+    CLI::App commandLine{"Measures the real game at 540x960. scripts/bench.sh builds and runs it.",
+                         "tallyrun-bench"};
     int level = 0;
     commandLine.add_option("--level", level, "The level to play (the busiest)")->check(CLI::PositiveNumber);
 

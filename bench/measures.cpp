@@ -25,7 +25,8 @@ constexpr double kHeapNoise = 0.25;
 constexpr int kRaises = 1000;
 constexpr int kLaps = 10;
 
-void Row(std::string_view measure, double value, int decimals, std::string_view unit, std::optional<double> target = {}) {
+void Row(std::string_view measure, double value, int decimals, std::string_view unit,
+         std::optional<double> target = {}) {
     std::string row = engine::Format("{:<60}{:>8.{}f} {:<3}", measure, value, decimals, unit);
     if (target) row += engine::Format("{:>8.4g}  {}", *target, value <= *target ? "met" : "MISSED");
     std::puts(row.c_str());
@@ -33,7 +34,8 @@ void Row(std::string_view measure, double value, int decimals, std::string_view 
 }
 
 template <class Field, class Filter = bool (*)(const Frame&)>
-std::vector<double> Column(const std::vector<Frame>& frames, Field field, Filter keep = [](const Frame&) { return true; }) {
+std::vector<double> Column(
+    const std::vector<Frame>& frames, Field field, Filter keep = [](const Frame&) { return true; }) {
     std::vector<double> values;
     for (const Frame& frame : frames) {
         if (std::invoke(keep, frame)) values.push_back(frame.*field);
@@ -123,11 +125,13 @@ void MeasureDrawn(const Course& course) {
     Row(engine::Format("a drawn frame, median of {}", all.size()), Percentile(all, 0.5), 1, "ms", 10);
     Row("  99th percentile", Percentile(all, 0.99), 1, "ms", 16.7);
     Row("  slowest", Percentile(all, 1), 1, "ms");
-    Row(engine::Format("  with shards flying, median of {}", shards.size()), Percentile(shards, 0.5), 1, "ms", 10);
+    Row(engine::Format("  with shards flying, median of {}", shards.size()), Percentile(shards, 0.5), 1, "ms",
+        10);
     Row("  with shards flying, 99th percentile", Percentile(shards, 0.99), 1, "ms", 16.7);
     Row("  processor time of all cores together, mean", work / all.size(), 1, "ms");
     Row("draw calls in a frame, most", Percentile(Column(frames, &Frame::drawCalls), 1), 0, "", 60);
-    Row(engine::Format("allocations in {} frames of plain running", plain.size()), Mean(plain) * plain.size(), 0, "", 0);
+    Row(engine::Format("allocations in {} frames of plain running", plain.size()), Mean(plain) * plain.size(),
+        0, "", 0);
     MeasureReloads(driver, screen);
     Row("peak memory", PeakMegabytes(), 0, "MB", 150);
 }

@@ -13,7 +13,8 @@ constexpr float kTrophyDistance = kPodiumRadius + 0.3f;
 
 void DressJumpPad(SceneObject& object) {
     AddPart(object, "Base", MeshOf<JumpPadBase>(), Glossy()).castsShadow = true;
-    AddPart(object, "Board", MeshOf<JumpPadBoard>(), Glossy()).motion = {.bobHeight = 0.01f, .bobsPerSecond = 2};
+    AddPart(object, "Board", MeshOf<JumpPadBoard>(), Glossy()).motion = {.bobHeight = 0.01f,
+                                                                         .bobsPerSecond = 2};
 }
 
 DiscButtonParts DressDiscButton(SceneObject& object) {
@@ -36,7 +37,8 @@ void DressFinishLine(SceneObject& object, const Palette& palette, float width) {
 
 SceneObject& DressPodium(SceneObject& object, const Palette& palette) {
     AddPart(object, "Stage", MeshOf<Stage>(palette), Matte());
-    SceneObject& plinth = AddPart(object, "Plinth", MeshOf<Plinth>(palette), Glossy(), kForward * kTrophyDistance).Object();
+    SceneObject& plinth =
+        AddPart(object, "Plinth", MeshOf<Plinth>(palette), Glossy(), kForward * kTrophyDistance).Object();
     return AddPart(plinth, "Trophy", MeshOf<Trophy>(), Glossy()).Object();
 }
 

@@ -52,7 +52,8 @@ ObstacleParts DressBox(SceneObject& object, BoxKind kind, float width) {
     const Color color = BoxColor(kind);
     auto& box = object.Add<LeadRenderer>(MeshOf<CountingBox>(kind, width), Glossy());
     box.castsShadow = true;
-    Label3D& label = AddLabel(object, {0, kBoxHeight / 2, -0.512f}, 0.19f, width * 0.76f, Darker(color, 0.65f));
+    Label3D& label =
+        AddLabel(object, {0, kBoxHeight / 2, -0.512f}, 0.19f, width * 0.76f, Darker(color, 0.65f));
     box.followers = {&label};
     return {label, AddBurstAt(object, kBoxHeight / 2, color, {width, kBoxHeight, 0.1f})};
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "content/models/parts/signs.h"
+#include "content/models/parts/marker_shapes.h"
 
 namespace content {
 using namespace models;
@@ -23,7 +23,8 @@ constexpr float kPlankGap = 0.025f;
 const Color kWood = Rgb(0xf7c27e);
 const Color kDarkWood = Rgb(0xb97843);
 
-/// Calls `add(from, to, isOdd)` for an even number of equal steps of about `roughStep` that make up the length.
+/// Calls `add(from, to, isOdd)` for an even number of equal steps of about `roughStep` that make up the
+/// length.
 template <class Add>
 void InSteps(float length, float roughStep, Add add) {
     const int count = 2 * std::max(1, static_cast<int>(std::lround(length / roughStep / 2)));
@@ -34,7 +35,8 @@ void InSteps(float length, float roughStep, Add add) {
 Shape Strip(std::initializer_list<Vec2> profile, float from, float to, Color color) {
     Shape strip;
     for (const Vec2* point = profile.begin(); point + 1 != profile.end(); ++point) {
-        strip.AddFace(std::array<Vec3, 4>{{{point[0], from}, {point[0], to}, {point[1], to}, {point[1], from}}}, color);
+        strip.AddFace(
+            std::array<Vec3, 4>{{{point[0], from}, {point[0], to}, {point[1], to}, {point[1], from}}}, color);
     }
     return strip;
 }
@@ -80,10 +82,20 @@ Shape Side(const Palette& palette, float length, bool hasRail) {
     constexpr float kTop = kRailHeight;
     Shape rail;
     InSteps(length, kStripeLength, [&](float from, float to, bool isOdd) {
-        rail.Add(Strip({{0, 0}, {0, kTop - kCut}, {kCut, kTop}, {kRailWidth - kCut, kTop}, {kRailWidth, kTop - kCut}, {kRailWidth, -kTrackThickness}}, from, to, Lighter(palette.edge, isOdd ? 0 : 0.3f)));
+        rail.Add(Strip({{0, 0},
+                        {0, kTop - kCut},
+                        {kCut, kTop},
+                        {kRailWidth - kCut, kTop},
+                        {kRailWidth, kTop - kCut},
+                        {kRailWidth, -kTrackThickness}},
+                       from, to, Lighter(palette.edge, isOdd ? 0 : 0.3f)));
     });
-    const Contour end{{0, -kTrackThickness}, {kRailWidth, -kTrackThickness}, {kRailWidth, kTop - kCut},
-                      {kRailWidth - kCut, kTop}, {kCut, kTop}, {0, kTop - kCut}};
+    const Contour end{{0, -kTrackThickness},
+                      {kRailWidth, -kTrackThickness},
+                      {kRailWidth, kTop - kCut},
+                      {kRailWidth - kCut, kTop},
+                      {kCut, kTop},
+                      {0, kTop - kCut}};
     return rail.Add(Decal({end}, Darker(palette.edge, 0.12f), Vec3{0}));
 }
 
@@ -116,18 +128,6 @@ Shape Beams(const Palette& palette, float width, float length) {
         .AddMirrorImage();
 }
 
-Shape StartPad(const Palette& palette) {
-    Shape pad = Ring(0.37f, 0.42f, 40)
-                    .Paint(Lighter(palette.edge, 0.15f))
-                    .Add(Ring(0, 0.37f, 40).Paint(Lighter(palette.edge, 0.82f)))
-                    .Move(kUp * kPaintLift);
-    for (int i = 0; i < 3; ++i) {
-        pad.Add(GroundPaint({Chevron(0.36f, 0.13f, 0.1f)}, Lighter(palette.edge, 0.35f + 0.2f * i))
-                    .Move(kForward * (0.66f + 0.22f * i)));
-    }
-    return pad;
-}
-
 }  // namespace
 
 void DressTrack(SceneObject& object, const Palette& palette, const TrackShape& shape) {
@@ -135,8 +135,10 @@ void DressTrack(SceneObject& object, const Palette& palette, const TrackShape& s
     for (int i = 0; i < sections; ++i) {
         const float length = shape.length / sections;
         const Vec3 start = kForward * (length * i);
-        AddPart(object, "Deck", MeshOf<Deck>(palette, shape.width, length), Unlit(), start).catchesShadows = true;
-        AddPart(object, "Sides", MeshOf<Sides>(palette, shape.width, length, shape.leftRail, shape.rightRail), Matte(), start);
+        AddPart(object, "Deck", MeshOf<Deck>(palette, shape.width, length), Unlit(), start).catchesShadows =
+            true;
+        AddPart(object, "Sides", MeshOf<Sides>(palette, shape.width, length, shape.leftRail, shape.rightRail),
+                Matte(), start);
     }
 }
 

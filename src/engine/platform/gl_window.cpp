@@ -1,11 +1,24 @@
 #include "engine/platform/gl_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string_view>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/base/format.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL's connection to the desktop loses a block in the D-Bus library, which no call of ours can free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
 
 namespace engine {
 namespace {
@@ -23,6 +36,17 @@ bool FellBackOffScreen() {
 const char* DriversToTry() {
     const bool mayHaveWayland = SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
     return mayHaveWayland || SDL_GetHint(SDL_HINT_VIDEODRIVER) ? nullptr : "x11,kmsdrm,offscreen";
+}
+
+/// The leak checker takes what a driver keeps in its statics for lost, once the driver has been unloaded.
+[[maybe_unused]] void KeepLibrariesLoaded() {
+    std::vector<std::string> paths;
+    const auto list = [](dl_phdr_info* library, std::size_t, void* found) {
+        static_cast<decltype(paths)*>(found)->push_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(list, &paths);
+    for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -64,6 +88,9 @@ void GlWindow::Open(const char* title, Vec2 size, unsigned flags) {
                SDL_DestroyWindow};
     if (window_) context_ = {SDL_GL_CreateContext(Handle()), SDL_GL_DeleteContext};
     if (!context_) throw FatalError(Format("OpenGL ES 3.0 is not available: {}.", SDL_GetError()));
+#ifdef __SANITIZE_ADDRESS__
+    KeepLibrariesLoaded();
+#endif
 }
 
 }  // namespace engine

@@ -18,8 +18,8 @@ struct IdleMotion {
 };
 
 /// Draws a mesh at its object's pose; `SetEnabled` shows and hides it. Without a material it is plain white.
-/// Renderers that share a mesh, or have small ones, are drawn together, whatever their colours. Faces are seen from the front
-/// only.
+/// Renderers that share a mesh, or have small ones, are drawn together, whatever their colours. Faces are
+/// seen from the front only.
 class MeshRenderer : public Listed<MeshRenderer> {
 public:
     MeshRef mesh;

@@ -10,7 +10,8 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws what the live camera sees and then the UI, into the bound framebuffer at the device's screen size.
+    /// Draws what the live camera sees and then the UI, into the bound framebuffer at the device's screen
+    /// size.
     void Draw();
     /// Has the driver build every shader now, and not at its first use in the middle of play.
     void WarmUp();

@@ -51,8 +51,9 @@ void World::RunFrameCallbacks(std::vector<Ref<Component>>& components, void (Com
         Component* component = components[i];
         if (component && component->live_) (component->*callback)();
     }
-    std::erase_if(components,
-                  [wanted](const Component* component) { return !component || !component->live_ || !(component->*wanted); });
+    std::erase_if(components, [wanted](const Component* component) {
+        return !component || !component->live_ || !(component->*wanted);
+    });
 }
 
 void World::DestroyDoomed() {

@@ -26,7 +26,8 @@ void ForEachTriangle(const Shape& shape, Visit visit) {
 /// Right only for a shape that is closed and the right side out.
 float Volume(Shape shape) {
     float volume = 0;
-    ForEachTriangle(shape.Move({3, 5, 7}), [&](Vec3 corner, Vec3 area, Vec3) { volume += dot(corner, area) / 3; });
+    ForEachTriangle(shape.Move({3, 5, 7}),
+                    [&](Vec3 corner, Vec3 area, Vec3) { volume += dot(corner, area) / 3; });
     return volume;
 }
 

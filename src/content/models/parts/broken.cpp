@@ -25,7 +25,7 @@ std::vector<Piece> BreakBox(Vec3 size, glm::ivec3 counts, float fill, Stuff stuf
     for (Shard& shard : Shatter(size, counts, kSeed)) {
         for (Vec3& corner : shard.corners) corner *= fill;
         shard.shape.Scale(fill).Paint(Darker(kWhite, dice.Range(0.0f, kMostShade)));
-if (stuff == Stuff::Glass) shard.shape.Paint(kWhite, kGlint).Each(LightUpEdge);
+        if (stuff == Stuff::Glass) shard.shape.Paint(kWhite, kGlint).Each(LightUpEdge);
         // Each takes the colour that a skin has at its place.
         const Vec2 uv{0.5f + shard.center.x / size.x, 0.5f - shard.center.y / size.y};
         shard.shape.Each([uv](Vertex& vertex) { vertex.uv = uv; });

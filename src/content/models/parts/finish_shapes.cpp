@@ -44,7 +44,8 @@ Shape FinishArch(const Palette& palette, float width) {
         .Add(Shape(flags).Move({width * 0.39f, kArchSignHeight, -0.047f}))
         .AddMirrorImage()
         .Add(RoundedBox({width + 0.06f, 0.34f, 0.09f}, 0.02f).Paint(palette.edge).Move(kUp * kArchSignHeight))
-        .Add(Word("FINISH", 0.19f, width * 0.52f, Darker(palette.edge, 0.55f)).Move({0, kArchSignHeight, -0.06f}))
+        .Add(Word("FINISH", 0.19f, width * 0.52f, Darker(palette.edge, 0.55f))
+                 .Move({0, kArchSignHeight, -0.06f}))
         .Add(Chequers(width, 4, kSquare).Move(kUp * kPaintLift));
 }
 
@@ -64,8 +65,14 @@ Shape Plinth(const Palette& palette) {
 }
 
 Shape Trophy() {
-    const Shape cup = Lathe({{0.13f, 0.08f}, {0.05f, 0.13f}, {0.035f, 0.24f}, {0.12f, 0.3f}, {0.19f, 0.4f},
-                             {0.215f, 0.6f}, {0.235f, 0.63f}, {0.19f, 0.63f}},
+    const Shape cup = Lathe({{0.13f, 0.08f},
+                             {0.05f, 0.13f},
+                             {0.035f, 0.24f},
+                             {0.12f, 0.3f},
+                             {0.19f, 0.4f},
+                             {0.215f, 0.6f},
+                             {0.235f, 0.63f},
+                             {0.19f, 0.63f}},
                             16)
                           .Paint(kOrange, Rgb(0xffdb3d));
     return Arc(0.1f, 0.022f, 230, 8, 6)

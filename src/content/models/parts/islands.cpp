@@ -51,7 +51,10 @@ Shape Island(const Palette& palette, int variant) {
 
 Shape Balloon(const Palette& palette) {
     constexpr int kGores = 12;
-    Shape envelope = Lathe({{0.08f, 0.2f}, {0.3f, 0.5f}, {0.37f, 0.72f}, {0.31f, 0.93f}, {0.17f, 1.05f}, {0, 1.08f}}, kGores).Facet();
+    Shape envelope =
+        Lathe({{0.08f, 0.2f}, {0.3f, 0.5f}, {0.37f, 0.72f}, {0.31f, 0.93f}, {0.17f, 1.05f}, {0, 1.08f}},
+              kGores)
+            .Facet();
     envelope.Each([&](Vertex& vertex) {
         const float turns = std::atan2(vertex.normal.z, vertex.normal.x) / radians(360.0f) + 1;
         vertex.color = static_cast<int>(turns * kGores) % 2 == 0 ? palette.edge : kWhite;
@@ -64,15 +67,22 @@ Shape Cloud(const Palette& palette) {
     constexpr int kCorners = 22;
     constexpr float kFlatBelow = -0.2f;
     // From the back to the front: x, y and radius.
-    const Vec3 puffs[] = {{-0.12f, 0.2f, 0.4f}, {0.33f, 0.12f, 0.3f}, {-0.58f, 0.02f, 0.29f}, {0.68f, -0.04f, 0.22f}, {0.02f, -0.04f, 0.3f}};
+    const Vec3 puffs[] = {{-0.12f, 0.2f, 0.4f},
+                          {0.33f, 0.12f, 0.3f},
+                          {-0.58f, 0.02f, 0.29f},
+                          {0.68f, -0.04f, 0.22f},
+                          {0.02f, -0.04f, 0.3f}};
     const Color shade = Lighter(mix(palette.skyTop, palette.skyGlow, 0.45f), 0.55f);
     Shape cloud;
     float z = 0;
     for (const Vec3& puff : puffs) {
-        cloud.Add(Decal({Circle(puff.z, kCorners)}, kWhite, {puff.x, puff.y, z -= 0.02f}).Paint(shade, kWhite));
+        cloud.Add(
+            Decal({Circle(puff.z, kCorners)}, kWhite, {puff.x, puff.y, z -= 0.02f}).Paint(shade, kWhite));
     }
     return cloud
-        .Each([&](Vertex& vertex) { vertex.position.y = std::max(vertex.position.y, mix(vertex.position.y, kFlatBelow, 0.6f)); })
+        .Each([&](Vertex& vertex) {
+            vertex.position.y = std::max(vertex.position.y, mix(vertex.position.y, kFlatBelow, 0.6f));
+        })
         .Turn({20, 0, 0});
 }
 

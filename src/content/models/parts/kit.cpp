@@ -35,7 +35,8 @@ MaterialRef Unlit() {
     return material;
 }
 
-MeshRenderer& AddPart(SceneObject& parent, std::string name, MeshRef mesh, MaterialRef material, Vec3 position) {
+MeshRenderer& AddPart(SceneObject& parent, std::string name, MeshRef mesh, MaterialRef material,
+                      Vec3 position) {
     SceneObject& part = parent.AddChild(std::move(name), position);
     part.layer = parent.layer;
     return part.Add<MeshRenderer>(std::move(mesh), std::move(material));
@@ -50,9 +51,11 @@ Label3D& AddLabel(SceneObject& parent, Vec3 position, float height, float maxWid
 }
 
 Shape Plate(const Outline& outline, float depth, float bevel, Color color) {
-    return Extrude(
-        outline,
-        {.depth = depth, .bevel = bevel, .hasBack = false, .faceColor = color, .wallColor = Darker(color, 0.2f)});
+    return Extrude(outline, {.depth = depth,
+                             .bevel = bevel,
+                             .hasBack = false,
+                             .faceColor = color,
+                             .wallColor = Darker(color, 0.2f)});
 }
 
 Shape Decal(const Outline& outline, Color color, Vec3 position) {

@@ -36,7 +36,8 @@ template <auto Make, class... Arguments>
 const auto& Once(const Arguments&... arguments) {
     static std::map<std::tuple<Arguments...>, decltype(Make(arguments...))> made;
     auto found = made.find({arguments...});
-    if (found == made.end()) found = made.emplace(std::tuple<Arguments...>{arguments...}, Make(arguments...)).first;
+    if (found == made.end())
+        found = made.emplace(std::tuple<Arguments...>{arguments...}, Make(arguments...)).first;
     return found->second;
 }
 

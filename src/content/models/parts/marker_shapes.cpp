@@ -13,8 +13,21 @@ constexpr float kGatePost = 0.04f;
 
 }  // namespace
 
+Shape StartPad(const Palette& palette) {
+    Shape pad = Ring(0.37f, 0.42f, 40)
+                    .Paint(Lighter(palette.edge, 0.15f))
+                    .Add(Ring(0, 0.37f, 40).Paint(Lighter(palette.edge, 0.82f)))
+                    .Move(kUp * kPaintLift);
+    for (int i = 0; i < 3; ++i) {
+        pad.Add(GroundPaint({Chevron(0.36f, 0.13f, 0.1f)}, Lighter(palette.edge, 0.35f + 0.2f * i))
+                    .Move(kForward * (0.66f + 0.22f * i)));
+    }
+    return pad;
+}
+
 Shape JumpPadBase() {
-    const Shape coil = Lathe({{0.03f, 0}, {0.045f, 0.012f}, {0.03f, 0.024f}, {0.045f, 0.036f}, {0.03f, 0.048f}}, 6);
+    const Shape coil =
+        Lathe({{0.03f, 0}, {0.045f, 0.012f}, {0.03f, 0.024f}, {0.045f, 0.036f}, {0.03f, 0.048f}}, 6);
     return Shape(coil)
         .Paint(kSteel)
         .Move({0.18f, 0.02f, -0.2f})
@@ -25,7 +38,8 @@ Shape JumpPadBase() {
 Shape JumpPadBoard() {
     const Contour board = RoundedRectangle(Vec2{kJumpPadSize.x, kJumpPadSize.z} - 0.07f, 0.07f);
     Shape top = Plate({board}, 0.03f, 0.012f, kSpringGreen);
-    for (const float y : {-0.13f, 0.0f, 0.13f}) top.Add(Decal({Chevron(0.32f, 0.09f, 0.07f)}, kWhite, {0, y, -0.017f}));
+    for (const float y : {-0.13f, 0.0f, 0.13f})
+        top.Add(Decal({Chevron(0.32f, 0.09f, 0.07f)}, kWhite, {0, y, -0.017f}));
     return top.Turn({86, 0, 0}).Move(kUp * kJumpPadSize.y);
 }
 
@@ -56,7 +70,9 @@ Shape GoldenGate(float width) {
         .Move(kRight * reach)
         .AddMirrorImage()
         .Add(Arc(reach, kGatePost, 180, 12, 8)
-                 .Each([&](Vertex& vertex) { vertex.position.y -= (reach - 0.18f) * Normalized(vertex.position).y; })
+                 .Each([&](Vertex& vertex) {
+                     vertex.position.y -= (reach - 0.18f) * Normalized(vertex.position).y;
+                 })
                  .Paint(kGold)
                  .Move(kUp * shoulder))
         .Add(Word("BONUS", 0.135f, width * 0.7f, Rgb(0xb04e00)).Move({0, kBonusGateHeight * 0.5f, -0.03f}))
@@ -82,7 +98,9 @@ Shape ReviveLine(const Palette& palette, float width) {
     const int dashes = static_cast<int>(width / 0.2f);
     for (int dash = 0; dash < dashes; ++dash) {
         const float x = width * ((dash + 0.5f) / dashes - 0.5f);
-        line.Add(Tile({x - 0.06f, -0.02f}, {x + 0.06f, 0.02f}).Paint(mix(palette.track, kSpringGreen, 0.45f)).Move(kUp * kPaintLift));
+        line.Add(Tile({x - 0.06f, -0.02f}, {x + 0.06f, 0.02f})
+                     .Paint(mix(palette.track, kSpringGreen, 0.45f))
+                     .Move(kUp * kPaintLift));
     }
     return line;
 }

@@ -5,6 +5,8 @@
 
 namespace content::models {
 
+Shape StartPad(const Palette& palette);
+
 Shape JumpPadBase();
 Shape JumpPadBoard();
 

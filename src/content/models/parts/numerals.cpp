@@ -36,9 +36,13 @@ Shape& Bare(Shape& shape) {
 }  // namespace
 
 Shape TrackDigit(int digit) {
-    const Outline face = Grown(Figures(std::to_string(digit), kTrackBevel - kTrackThinning, kTrackTolerance), -kTrackThinning);
-    return Extrude(face, {.depth = kDigitSize.z, .bevel = kTrackBevel, .hasBack = false, .wallColor = kTrackWall})
-        .Each([](Vertex& vertex) { vertex.color *= mix(kTrackFoot, kWhite, vertex.position.y / kDigitSize.y + 0.6f); })
+    const Outline face =
+        Grown(Figures(std::to_string(digit), kTrackBevel - kTrackThinning, kTrackTolerance), -kTrackThinning);
+    return Extrude(face,
+                   {.depth = kDigitSize.z, .bevel = kTrackBevel, .hasBack = false, .wallColor = kTrackWall})
+        .Each([](Vertex& vertex) {
+            vertex.color *= mix(kTrackFoot, kWhite, vertex.position.y / kDigitSize.y + 0.6f);
+        })
         .Turn(kRight * kLeanDegrees)
         .Stand();
 }
@@ -59,8 +63,10 @@ Shape SkinnedFigures(const std::string& figures, float tolerance) {
     Shape edging = Decal(Grown(outline, kEdgingWidth), kWhite, kForward * (front + kRelief / 2));
     skin.Add(Bare(edging));
 
-    Shape body = Extrude(Grown(outline, kBodyWidth / 2),
-                         {.depth = kDigitSize.z - 2 * kRelief, .bevel = kBodyWidth / 2, .faceColor = kBody, .wallColor = kBody});
+    Shape body = Extrude(Grown(outline, kBodyWidth / 2), {.depth = kDigitSize.z - 2 * kRelief,
+                                                          .bevel = kBodyWidth / 2,
+                                                          .faceColor = kBody,
+                                                          .wallColor = kBody});
     return Bare(body).Add(skin).Add(Shape(skin).Scale({1, 1, -1})).Stand();
 }
 

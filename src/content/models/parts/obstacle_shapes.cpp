@@ -68,7 +68,9 @@ Shape CountingBox(BoxKind kind, float width) {
                   {0, kBoxHeight / 2, -0.504f}));
     for (const float z : {-0.3f, 0.0f, 0.3f}) {
         if (kind == BoxKind::Cutter) {
-            box.Add(Tile({0.04f - width / 2, z - 0.05f}, {width / 2 - 0.04f, z + 0.05f}).Paint(kInk).Move(kUp * (kBoxHeight + kPaintLift)));
+            box.Add(Tile({0.04f - width / 2, z - 0.05f}, {width / 2 - 0.04f, z + 0.05f})
+                        .Paint(kInk)
+                        .Move(kUp * (kBoxHeight + kPaintLift)));
             box.Add(Teeth(width - 0.12f, 0.085f).Move({0, kBoxHeight, z}));
         } else {
             box.Add(Tile({0.06f - width / 2, z - 0.07f}, {width / 2 - 0.06f, z + 0.07f})
@@ -85,7 +87,8 @@ Shape SpikedBlock() {
     Shape block = RoundedBox(size, 0.03f).Stand().Paint(Darker(kRed, 0.22f), kRed);
     block.Add(Shape(stroke).Move({0, size.y / 2, -size.z / 2 - kPaintLift}));
     for (const float x : {-0.125f, 0.0f, 0.125f}) {
-        for (const float z : {-0.065f, 0.065f}) block.Add(Cone(0.045f, 0.09f, 6).Paint(kIron, kSteel).Move({x, size.y, z}));
+        for (const float z : {-0.065f, 0.065f})
+            block.Add(Cone(0.045f, 0.09f, 6).Paint(kIron, kSteel).Move({x, size.y, z}));
     }
     return block;
 }
@@ -95,7 +98,8 @@ Shape GlassPane(float width) {
     const float top = kGlassWallHeight - kFrameWidth;
     // A colour above 1 outshines the material's, which makes a gleam.
     const Color gleam{2.2f, 2.2f, 2.2f, 0.45f};
-    Shape pane = Panel({-half, 0}, {half, top}, kWhite).Paint({0.92f, 0.92f, 0.95f, 1.2f}, {1.1f, 1.1f, 1.5f, 0.8f});
+    Shape pane =
+        Panel({-half, 0}, {half, top}, kWhite).Paint({0.92f, 0.92f, 0.95f, 1.2f}, {1.1f, 1.1f, 1.5f, 0.8f});
     for (const auto& [from, to] : {std::pair{-0.88f, -0.7f}, {-0.64f, -0.59f}, {0.5f, 0.58f}}) {
         pane.Add(Panel({from * half, 0}, {to * half, top}, gleam, 0.3f * half));
     }
@@ -107,7 +111,8 @@ Shape GlassFrame(float width) {
         .Stand()
         .Move(kRight * (width / 2 - kFrameWidth * 0.7f))
         .AddMirrorImage()
-        .Add(Box({width - kFrameWidth, kFrameWidth, kGlassWallDepth * 0.7f}).Move(kUp * (kGlassWallHeight - kFrameWidth * 0.6f)))
+        .Add(Box({width - kFrameWidth, kFrameWidth, kGlassWallDepth * 0.7f})
+                 .Move(kUp * (kGlassWallHeight - kFrameWidth * 0.6f)))
         .Add(Box({width - kFrameWidth, kFrameWidth, kGlassWallDepth * 0.7f}).Stand());
 }
 
@@ -120,11 +125,14 @@ Shape SawBlade(SawKind kind) {
     }
     const float front = -kSawThickness / 4;
     Shape blade = Plate({teeth}, kSawThickness / 2, 0.006f, breaks ? kRed : Rgb(0x8c9bc9));
-    blade.Add(Decal({Circle(kSawRadius * 0.62f, 18)}, breaks ? kInk : kSteel, kForward * (front - kPaintLift)));
+    blade.Add(
+        Decal({Circle(kSawRadius * 0.62f, 18)}, breaks ? kInk : kSteel, kForward * (front - kPaintLift)));
     for (const float degrees : {0.0f, 120.0f, 240.0f}) {
-        blade.Add(Decal({Circle(0.022f, 8)}, breaks ? kGold : kIron, {Direction(degrees) * 0.105f, front - 2 * kPaintLift}));
+        blade.Add(Decal({Circle(0.022f, 8)}, breaks ? kGold : kIron,
+                        {Direction(degrees) * 0.105f, front - 2 * kPaintLift}));
     }
-    return blade.Add(Puck(0.06f, kSawThickness * 0.7f, 0.014f, 12).Turn({-90, 0, 0}).Paint(breaks ? kRed : kOrange));
+    return blade.Add(
+        Puck(0.06f, kSawThickness * 0.7f, 0.014f, 12).Turn({-90, 0, 0}).Paint(breaks ? kRed : kOrange));
 }
 
 Shape SawSlot(float length) {

@@ -17,8 +17,13 @@ Shape Magnet() {
 }
 
 Shape Shield() {
-    const Contour edge = Symmetric(
-        {{0, -0.15f}, {0.07f, -0.105f}, {0.11f, -0.04f}, {0.122f, 0.04f}, {0.122f, 0.105f}, {0.06f, 0.12f}, {0, 0.15f}});
+    const Contour edge = Symmetric({{0, -0.15f},
+                                    {0.07f, -0.105f},
+                                    {0.11f, -0.04f},
+                                    {0.122f, 0.04f},
+                                    {0.122f, 0.105f},
+                                    {0.06f, 0.12f},
+                                    {0, 0.15f}});
     return Plate({edge}, 0.05f, 0.012f, kSteel)
         .Add(Fill({edge}).Scale(0.86f).Paint(Darker(kBlue, 0.2f), Lighter(kBlue, 0.2f)).Move({0, 0, -0.027f}))
         .Add(Plate({Star(0.07f, 0.032f, 5)}, 0.02f, 0.004f, kWhite).Move({0, 0.008f, -0.035f}));
@@ -44,9 +49,10 @@ Shape Multiplier() {
 }
 
 Shape Bolt() {
-    const Contour bolt{{-0.055f, -0.16f}, {0.105f, 0.04f},   {0.02f, 0.04f},   {0.075f, 0.15f},
+    const Contour bolt{{-0.055f, -0.16f}, {0.105f, 0.04f},    {0.02f, 0.04f},    {0.075f, 0.15f},
                        {-0.04f, 0.15f},   {-0.095f, -0.025f}, {-0.015f, -0.025f}};
-    return Plate({bolt}, 0.05f, 0.016f, kOrange).Add(Plate({bolt}, 0.02f, 0.004f, Rgb(0xffe53d)).Move({0, 0, -0.028f}));
+    return Plate({bolt}, 0.05f, 0.016f, kOrange)
+        .Add(Plate({bolt}, 0.02f, 0.004f, Rgb(0xffe53d)).Move({0, 0, -0.028f}));
 }
 
 }  // namespace
@@ -57,7 +63,8 @@ Shape VideoBadge() {
     const Contour stripe{{-0.022f, 0}, {0.006f, 0}, {0.02f, 0.034f}, {-0.008f, 0.034f}};
     const float front = -0.017f;
     Shape badge = Plate({board}, 0.03f, 0.006f, kInk)
-                      .Add(Decal({RoundedRectangle({0.148f, 0.094f}, 0.02f)}, kWhite, {0, -0.02f, front}).Paint(Rgb(0x2589f5), Rgb(0x6fd0ff)))
+                      .Add(Decal({RoundedRectangle({0.148f, 0.094f}, 0.02f)}, kWhite, {0, -0.02f, front})
+                               .Paint(Rgb(0x2589f5), Rgb(0x6fd0ff)))
                       .Add(Decal({play}, kWhite, {0, -0.02f, front - 2 * kPaintLift}));
     for (const float x : {-0.049f, 0.0f, 0.049f}) badge.Add(Decal({stripe}, kWhite, {x, 0.033f, front}));
     return badge.Turn(kLeanBack);
@@ -76,7 +83,8 @@ Color ColorOf(PowerUp kind) {
 Shape Word(std::string_view text, float height, float maxWidth, Color backing) {
     const Outline letters = Lettering(text, height, maxWidth, height * 0.012f);
     const float depth = height * 0.2f;
-    return Plate(letters, depth, height * 0.125f, backing).Add(Decal(letters, kWhite, kForward * (-depth / 2 - kPaintLift)));
+    return Plate(letters, depth, height * 0.125f, backing)
+        .Add(Decal(letters, kWhite, kForward * (-depth / 2 - kPaintLift)));
 }
 
 Contour Chevron(float width, float rise, float thickness) {

@@ -8,7 +8,8 @@ namespace content::models {
 /// Signs lean back by this much, to meet the camera's look from above.
 inline const Vec3 kLeanBack{22, 0, 0};
 
-/// The sign that something costs a video: a clapperboard as on the screens, about 0.17 wide, and centred on the origin.
+/// The sign that something costs a video: a clapperboard as on the screens, about 0.17 wide, and centred on
+/// the origin.
 Shape VideoBadge();
 
 /// What stands for a power-up: about 0.3 across, centred on the origin and facing the runner.

@@ -19,7 +19,8 @@ const void* Offset(std::size_t bytes) {
 
 }  // namespace
 
-void VertexArray::SetLayout(std::initializer_list<int> sizes, GLuint firstLocation, GLuint divisor, std::size_t firstItem) const {
+void VertexArray::SetLayout(std::initializer_list<int> sizes, GLuint firstLocation, GLuint divisor,
+                            std::size_t firstItem) const {
     Bind();
     const GLsizei stride = std::accumulate(sizes.begin(), sizes.end(), 0) * sizeof(float);
     GLuint location = firstLocation;
@@ -72,7 +73,8 @@ void Framebuffer::Attach(GLuint storage, GLenum format, GLenum attachment) const
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     Bind();
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples_, mostSamples), format, width_, height_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples_, mostSamples), format, width_,
+                                     height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError(Format("OpenGL cannot draw a picture of {}x{} pixels.", width_, height_));

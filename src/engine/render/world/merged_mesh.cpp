@@ -20,9 +20,11 @@ void MergedMesh::Clear() {
 void MergedMesh::Add(const Mesh& mesh, const glm::mat4x3& matrix, Color color) {
     const std::size_t first = mesh_.vertices.size();
     // The cofactors keep normals true under any stretch.
-    const glm::mat3 cofactors{cross(matrix[1], matrix[2]), cross(matrix[2], matrix[0]), cross(matrix[0], matrix[1])};
+    const glm::mat3 cofactors{cross(matrix[1], matrix[2]), cross(matrix[2], matrix[0]),
+                              cross(matrix[0], matrix[1])};
     for (const Vertex& vertex : mesh.vertices) {
-        mesh_.vertices.push_back({matrix * Vec4{vertex.position, 1}, cofactors * vertex.normal, vertex.uv, vertex.color * color});
+        mesh_.vertices.push_back(
+            {matrix * Vec4{vertex.position, 1}, cofactors * vertex.normal, vertex.uv, vertex.color * color});
     }
     for (const std::uint32_t index : mesh.indices) mesh_.indices.push_back(first + index);
 }

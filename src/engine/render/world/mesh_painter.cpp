@@ -26,8 +26,8 @@ void MeshPainter::Clear() {
     seeThrough_.clear();
 }
 
-void MeshPainter::Add(const MeshRef& mesh, const Material& material, const Mat4& matrix, float depth, Color tint,
-                      float wave) {
+void MeshPainter::Add(const MeshRef& mesh, const Material& material, const Mat4& matrix, float depth,
+                      Color tint, float wave) {
     const Instance instance{matrix, material.color * tint, material.gloss, material.lit ? 1.0f : 0.0f, wave};
     const bool isMerged = mesh->vertices.size() <= kMostMergedVertices && wave == 0;
     (instance.color.a < 1 ? seeThrough_ : solid_)
@@ -35,8 +35,7 @@ void MeshPainter::Add(const MeshRef& mesh, const Material& material, const Mat4&
 }
 
 void MeshPainter::PaintSolid(const Viewpoint& view, double time) {
-    std::ranges::sort(solid_, {},
-                      [](const Item& item) { return std::pair{item.Kind(), item.depth}; });
+    std::ranges::sort(solid_, {}, [](const Item& item) { return std::pair{item.Kind(), item.depth}; });
     Paint(solid_, view, time);
 }
 
@@ -57,7 +56,8 @@ void MeshPainter::Plan(std::span<const Item> items) {
         const Mesh& mesh = **item.mesh;
         if (item.isMerged) {
             merged_.Add(mesh, item.instance.matrix, item.instance.color);
-            if (call.instances == 0) instances_.push_back({Mat4{1}, kWhite, item.instance.gloss, item.instance.lit, 0});
+            if (call.instances == 0)
+                instances_.push_back({Mat4{1}, kWhite, item.instance.gloss, item.instance.lit, 0});
             call.indices += mesh.indices.size();
         } else {
             instances_.push_back(item.instance);

@@ -18,8 +18,8 @@ public:
 
     void Clear();
     /// The mesh and the material must stay where they are until the frame is painted.
-    void Add(const MeshRef& mesh, const Material& material, const Mat4& matrix, float depth, Color tint = kWhite,
-             float wave = 0);
+    void Add(const MeshRef& mesh, const Material& material, const Mat4& matrix, float depth,
+             Color tint = kWhite, float wave = 0);
 
     void PaintSolid(const Viewpoint& view, double time);
     /// Farthest first, as blending needs.
@@ -45,8 +45,9 @@ private:
 
         /// Items that agree in this are drawn with one call.
         auto Kind() const {
-            return isMerged ? std::tuple{texture, static_cast<const Mesh*>(nullptr), instance.gloss, instance.lit}
-                            : std::tuple{texture, mesh->get(), 0.0f, 0.0f};
+            return isMerged
+                       ? std::tuple{texture, static_cast<const Mesh*>(nullptr), instance.gloss, instance.lit}
+                       : std::tuple{texture, mesh->get(), 0.0f, 0.0f};
         }
     };
 

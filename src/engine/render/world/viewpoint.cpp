@@ -17,16 +17,15 @@ constexpr float kAuthoredAspect = 9.0f / 16;
 const Vec3 kWayAhead{0, -0.1f, 1};
 
 Mat4 Projection(const Camera& camera, float aspect) {
-    const float halfHeight = std::tan(radians(camera.fieldOfView) / 2) * std::max(1.0f, kAuthoredAspect / aspect);
+    const float halfHeight =
+        std::tan(radians(camera.fieldOfView) / 2) * std::max(1.0f, kAuthoredAspect / aspect);
     return glm::perspectiveLH_NO(2 * std::atan(halfHeight), aspect, camera.nearDistance, camera.farDistance);
 }
 
 }  // namespace
 
 Viewpoint::Viewpoint(const Camera& camera, Vec2 screenSize)
-    : camera_(camera),
-      eye_(camera.Object().Position()),
-      forward_(camera.Object().Forward()) {
+    : camera_(camera), eye_(camera.Object().Position()), forward_(camera.Object().Forward()) {
     Mat4 worldToEye = glm::mat4_cast(Inverse(camera.Object().Rotation()));
     worldToEye[3] = worldToEye * Vec4{-eye_, 1};
     worldToClip_ = Projection(camera, screenSize.x / screenSize.y) * worldToEye;
