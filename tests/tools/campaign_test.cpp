@@ -145,13 +145,13 @@ TEST(Campaign, ANewPlayerWinsEveryLevelInOrderWithNoVideoAndPlaysOn) {
         player.GoToStartScreen();
         const int cash = Player::Cash();
         const int bought = player.BuyUpgrades();
+        ASSERT_FALSE(player.sawVideo) << "run " << run;
         levelsWithNoUpgrade = bought > 0 ? 0 : levelsWithNoUpgrade + 1;
         EXPECT_TRUE(run > kLevelCount || levelsWithNoUpgrade < 2) << "run " << run;
         std::puts(engine::Format("{:3} {:5} {:7.1f} {:5} {:5} {:6} {:4} {:8}", run, level, seconds,
                                  startingNumber, finalNumbers.back(), cash - cashBefore, cash, bought)
                       .c_str());
     }
-    EXPECT_FALSE(player.sawVideo);
     EXPECT_NEAR(finalNumbers[0], 100, 20);
     EXPECT_GT(finalNumbers[kLevelCount - 1], 1000);
 }
