@@ -4,85 +4,21 @@
 
 #include <cstdio>
 
-#include "content/screens/upgrade_table.h"
-#include "core/data/data_handler.h"
 #include "engine/base/format.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/player/number_behaviour.h"
 #include "gameplay/player/player_movement.h"
 #include "gameplay/track/markers.h"
-#include "playtest/autoplay/autoplayer.h"
-#include "services/local/local_services.h"
-#include "support/engine_test.h"
 #include "support/near.h"
+#include "tools/campaign_player.h"
 
 namespace {
 
 using playtest::Aim;
 using playtest::Outcome;
+using Player = CampaignPlayer;
 
 constexpr int kLevelCount = 20;
-constexpr double kPatience = 60;
-
-/// A player at the start screen, who counts the videos that it is shown.
-class Player : public playtest::Driver {
-public:
-    explicit Player(int level, int startingNumber = 0, int framesPerSecond = 60)
-        : Driver({.framesPerSecond = framesPerSecond}) {
-        if (level > 1 || startingNumber > 0) {
-            WriteDataFile(
-                "save.json",
-                engine::Format(R"({{"PlayerDataKey": {{"levelsPlayed": {}, "currentNumberLevel": {}}}}})",
-                               level - 1, startingNumber));
-        }
-        onFrame = [this] { sawVideo |= services::LocalServices::Get().FullScreenAd() == "rewarded"; };
-        GoToStartScreen();
-    }
-
-    template <class T>
-    static T& Find() {
-        return *engine::World::Get().FindActive<T>();
-    }
-    static KestrumStudio::Plugin::DataHandler& Data() { return Find<KestrumStudio::Plugin::DataHandler>(); }
-    static int Cash() { return Data().gameData.CashInHand().value; }
-
-    /// Declines every offer on the way.
-    void GoToStartScreen() {
-        const auto arrived = [this] {
-            for (const char* button :
-                 {"ad.close", "rate.close", "reward.keep", "unlock.skip", "unlock.continue"}) {
-                if (CanTap(button)) Tap(button);
-            }
-            return RunOutcome() == Outcome::None && CanTap("shop");
-        };
-        if (!WaitUntil(arrived, kPatience)) throw playtest::Failure("the start screen does not come");
-    }
-
-    Outcome Play(Aim aim) {
-        Autoplay(*this, aim);
-        return RunOutcome();
-    }
-
-    void TapWhenThere(const char* button) {
-        WaitUntil([&] { return CanTap(button); }, kPatience);
-        Tap(button);
-    }
-
-    /// Buys the cheaper upgrade for as long as the cash lasts, and answers how many that made.
-    int BuyUpgrades() {
-        const auto& rows = content::UpgradeTable::Get().rows;
-        const auto& saved = Data().GetPlayerData();
-        for (int bought = 0;; ++bought) {
-            const int numberPrice = rows.at(saved.currentNumberLevel + 1).increaseNumberPrice.value;
-            const int incomePrice = rows.at(saved.currentIncomeLevel + 1).increaseIncomePrice.value;
-            if (std::min(numberPrice, incomePrice) > Cash()) return bought;
-            Tap(numberPrice <= incomePrice ? "upgrade.number" : "upgrade.income");
-        }
-    }
-
-    bool sawVideo = false;
-    support::LogCapture log;
-};
 
 class CampaignLevel : public testing::TestWithParam<int> {};
 
@@ -114,7 +50,7 @@ TEST_P(CampaignLevel, PutsARevivedRunnerOnSafeGround) {
         player.TapWhenThere("fail.revive");
         player.Wait(3.2);
         player.TapWhenThere("ad.close");
-        ASSERT_TRUE(player.WaitUntil([&] { return runner.IsRunning(); }, kPatience));
+        ASSERT_TRUE(player.WaitUntil([&] { return runner.IsRunning(); }, Player::kPatience));
         EXPECT_THAT(runner.Object().Position(), support::IsNear(spot, 0.1f));
 
         // Time enough to find the screen again and steer.
@@ -161,7 +97,7 @@ TEST(Campaign, NeverSteeringLosesFromTheThirdLevelOnWithOrWithoutUpgrades) {
         for (const int startingNumber : {2, 39}) {
             Player player(level, startingNumber);
             player.Tap(Player::kOpenTrack);
-            player.WaitUntil([&] { return player.RunOutcome() != Outcome::None; }, kPatience);
+            player.WaitUntil([&] { return player.RunOutcome() != Outcome::None; }, Player::kPatience);
             EXPECT_EQ(player.RunOutcome(), Outcome::Failed)
                 << "level " << level << " from " << startingNumber;
         }
