@@ -5,6 +5,7 @@
 #include "bench/launch.h"
 #include "bench/recorder.h"
 #include "core/events/event_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/scene/world.h"
@@ -114,6 +115,7 @@ void MeasureDrawn(const Course& course) {
     course.Open(driver);
     engine::Screenshots screen;
     screen.WarmUp();
+    engine::Audio::Get().OpenDevice();
     MeasureEvents();
 
     const double workBefore = ProcessorMilliseconds();

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" = --check ]; then mode=(--dry-run --Werror); else mode=(-i); fi
-find src tools tests $(ls -d bench 2>/dev/null) \( -name '*.h' -o -name '*.cpp' \) -print0 |
+find src tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 32 -P "$(nproc)" clang-format "${mode[@]}"

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
@@ -46,9 +47,10 @@ void RunWindowLoop(engine::Window& window) {
         }
         Watched(renderer, &engine::Renderer::Draw);
         window.Present();
-        if (!std::exchange(warm, true)) {
+        if (!std::exchange(warm, true)) {  // What the first frame can do without.
             engine::Log("{}", kFirstFrameLine);
             Watched(renderer, &engine::Renderer::WarmUp);
+            engine::Audio::Get().OpenDevice();
         }
         WaitOutFrame(frameStart, Seconds{1.0f / window.RefreshRate()});
     }

@@ -3,7 +3,6 @@
 /// What an object is to physics and to the cameras.
 namespace layers {
 
-inline constexpr int kDefault = 0;
 inline constexpr int kGround = 3;
 inline constexpr int kRunner = 4;
 inline constexpr int kSensor = 5;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # window.sh GAME: wins the first level with the mouse in the real window, then ends the game by a signal.
-# It runs on a display of its own.
+# It runs on a display of its own, and its sound goes to a file.
 set -euo pipefail
 game=$1
 
@@ -12,7 +12,8 @@ data=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data"' EXIT
 # With no full-screen ad in the way, nothing here depends on where a button is.
 echo '{"noFill": ["appOpen", "interstitial"]}' >"$data/services.json"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --size 360x640 &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$data/sound.raw \
+    "$game" --data-dir "$data" --size 360x640 &
 pid=$!
 
 await() {
@@ -34,3 +35,4 @@ await '"levelsPlayed": ?1' save.json
 
 kill -TERM "$pid"
 wait "$pid"
+[ "$(tr -d '\0' <"$data/sound.raw" | wc -c)" -gt 100000 ] || { echo "The game was silent." && exit 1; }

@@ -1,7 +1,5 @@
 #include "engine/audio/audio.h"
 
-#include "engine/scene/scene_object.h"
-
 #include <filesystem>
 
 #include "engine/audio/mixer.h"

@@ -1,7 +1,6 @@
 #include "engine/base/asset_node.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/base/assets.h"
 #include "engine/base/error.h"
@@ -84,22 +83,6 @@ float AssetNode::Float(float min, float max) const {
 const std::string& AssetNode::String() const {
     if (!value_->AsString()) Fail("must be a text");
     return *value_->AsString();
-}
-
-Vec3 AssetNode::Vector() const {
-    const std::vector<AssetNode> parts = Items();
-    if (parts.size() != 3) Fail("must be [x, y, z]");
-    return {parts[0].Float(), parts[1].Float(), parts[2].Float()};
-}
-
-Color AssetNode::HexColor() const {
-    const std::string& text = String();
-    const char* end = text.data() + text.size();
-    std::uint32_t hex = 0;
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, hex, 16).ptr != end) {
-        Fail("must be a colour written #rrggbb");
-    }
-    return Rgb(hex);
 }
 
 void AssetNode::Fail(std::string_view reason) const {

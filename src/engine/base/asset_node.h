@@ -35,10 +35,6 @@ public:
     int Int(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
     float Float(float min = -1e9f, float max = 1e9f) const;
     const std::string& String() const;
-    /// Written [x, y, z].
-    Vec3 Vector() const;
-    /// Written "#rrggbb".
-    Color HexColor() const;
     const Json& Raw() const { return *value_; }
 
     [[noreturn]] void Fail(std::string_view reason) const;

@@ -97,10 +97,6 @@ std::string Json::Dump(int indent) const {
     return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
 }
 
-bool Json::IsNull() const {
-    return std::holds_alternative<std::monostate>(value_);
-}
-
 std::optional<bool> Json::AsBool() const {
     return Copy<bool>(value_);
 }

@@ -37,7 +37,6 @@ public:
     /// On one line, or indented by `indent` spaces.
     std::string Dump(int indent = -1) const;
 
-    bool IsNull() const;
     /// Each of these answers nothing for a value of another type. A whole number is also a number.
     std::optional<bool> AsBool() const;
     std::optional<std::int64_t> AsInteger() const;

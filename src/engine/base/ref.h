@@ -19,6 +19,8 @@ public:
     std::weak_ptr<const void> Life() const { return life_; }
 
 protected:
+    /// For one that must not go to the heap: `life` is any pointer that nobody else owns.
+    explicit Tracked(std::shared_ptr<const void> life) : life_(std::move(life)) {}
     ~Tracked() = default;
     /// Counts as destroyed from now on, though the memory may stay a little longer.
     void EndLife() { life_.reset(); }

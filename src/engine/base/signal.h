@@ -39,8 +39,6 @@ public:
     }
     void Clear() { listeners_.reset(); }
 
-    bool HasListeners() const { return listeners_ && !listeners_->empty(); }
-
     void Emit(Args... args) const {
         if (const auto snapshot = listeners_) {
             for (const Listener& listener : *snapshot) listener(args...);

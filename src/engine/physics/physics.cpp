@@ -139,7 +139,7 @@ Physics::SmoothedPoses::~SmoothedPoses() {
 }
 
 void Physics::Add(Collider& collider) {
-    parts_->shapes.try_emplace(&collider, collider, parts_->nextSerial++);
+    parts_->shapes.try_emplace(&collider, collider, parts_->nextSerial++, parts_->shapePool);
     NoteMoved(collider);
 }
 

@@ -47,7 +47,6 @@ public:
     Ref<SceneObject> onLook;
     Ref<SceneObject> offLook;
 
-    bool IsOn() const { return isOn_; }
     /// Emits `onValueChanged` when the value changes.
     void SetOn(bool on);
     void Click() override { SetOn(!isOn_); }

@@ -98,10 +98,6 @@ std::vector<Ui::ReachableControl> Ui::ReachableControls() const {
     return reachable;
 }
 
-bool Ui::Blocks(Vec2 windowPosition) const {
-    return HitAt(windowPosition).blocked;
-}
-
 std::vector<std::string> Ui::VisibleTexts() const {
     std::vector<std::pair<const Label*, Vec2>> seen;
     ForEachVisible([&](const UiElement& element) {

@@ -25,8 +25,6 @@ public:
 
     /// Every visible, interactable control that a press at its centre would reach; none while minimised.
     std::vector<ReachableControl> ReachableControls() const;
-    /// Whether a press there would be kept from the game.
-    bool Blocks(Vec2 windowPosition) const;
     /// The text of every label that can be seen: not one whose middle is behind an opaque, blocking image.
     std::vector<std::string> VisibleTexts() const;
 

@@ -27,8 +27,11 @@ bool Differ(const btTransform& pose, const btTransform& other) {
            apart(pose.getBasis()[1], other.getBasis()[1]);
 }
 
-Shape::Shape(Collider& owner, long serialNumber)
-    : collider(owner), serial(serialNumber), layer(owner.Object().layer) {
+Shape::Shape(Collider& owner, long serialNumber, std::pmr::memory_resource& pool)
+    : Tracked(std::allocate_shared<char>(std::pmr::polymorphic_allocator<char>(&pool))),
+      collider(owner),
+      serial(serialNumber),
+      layer(owner.Object().layer) {
     if (const auto* convex = dynamic_cast<const ConvexCollider*>(&owner)) {
         hull_.emplace();
         hull_->setMargin(kSkin);

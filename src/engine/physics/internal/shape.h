@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
+#include <memory_resource>
 #include <optional>
 
 #include "engine/physics/collider.h"
@@ -45,7 +46,8 @@ public:
     btDbvtNode* leaf = nullptr;
     Solid* solid = nullptr;
 
-    Shape(Collider& owner, long serialNumber);
+    /// The pool outlives every reference to the shape.
+    Shape(Collider& owner, long serialNumber, std::pmr::memory_resource& pool);
 
     /// Reads the collider's pose, size and body again. Answers whether the size changed.
     bool Refresh();
