@@ -32,17 +32,13 @@ void AddStep(UpgradeButton& card, SceneObject& face) {
 }
 
 engine::Label& AddPriceTag(SceneObject& parent, Paint paint, const char* icon, std::string text) {
-    engine::Image& slab = AddImage(parent, kPrice, Slab(paint));
-    slab.blocksPointer = true;
-    SceneObject& tag = slab.Object();
+    SceneObject& tag = AsCover(AddImage(parent, kPrice, Slab(paint)));
     AddIcon(tag, Left(52, 5, 58, 58), icon);
     return AddHeading(tag, Stretch(84, 4, 22, 14), std::move(text), 46, engine::kWhite, OutlineOf(paint));
 }
 
 SceneObject& AddFullyUpgraded(SceneObject& face) {
-    engine::Image& cover = AddCard(face, Bottom(0, 98, 272, 164));
-    cover.blocksPointer = true;
-    SceneObject& badge = cover.Object();
+    SceneObject& badge = AsCover(AddCard(face, Bottom(0, 98, 272, 164)));
     AddIcon(badge, Top(0, 50, 76, 76), "crown");
     AddHeading(badge, Bottom(0, 52, 220, 60), "MAX", 54, colors::kGold);
     badge.SetActive(false);

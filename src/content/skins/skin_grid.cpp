@@ -47,7 +47,7 @@ std::string SourceOf(const SkinSO& skin) {
 }
 
 void AddPriceTag(SceneObject& tile, const SkinSO& skin, UISkinButton& button) {
-    SceneObject& tag = AddPill(tile, kTagPlace, skin.IsPremium ? colors::kPurple : colors::kInk).Object();
+    SceneObject& tag = AsCover(AddPill(tile, kTagPlace, skin.IsPremium ? colors::kPurple : colors::kInk));
     AddIcon(tag, Left(22, 0, 46, 46), skin.IsPremium ? "crown" : "cash");
     const Place text = Stretch(48, 0, 12, 0);
     button._priceLabel = tag;
@@ -58,14 +58,14 @@ void AddPriceTag(SceneObject& tile, const SkinSO& skin, UISkinButton& button) {
 }
 
 SceneObject& AddEquippedMark(SceneObject& tile) {
-    SceneObject& mark = AddPill(tile, kTagPlace, engine::Rgb(0x27a338)).Object();
+    SceneObject& mark = AsCover(AddPill(tile, kTagPlace, engine::Rgb(0x27a338)));
     AddBody(mark, Stretch(12, 0, 12, 0), "In use", 32, engine::kWhite);
     mark.SetActive(false);
     return mark;
 }
 
 UISkinLockedPanel& AddLock(SceneObject& tile) {
-    SceneObject& cover = AddImage(tile, Stretch(), engine::Sprite("ui/card_locked", 52)).Object();
+    SceneObject& cover = AsCover(AddImage(tile, Stretch(), engine::Sprite("ui/card_locked", 52)));
     auto& lock = cover.Add<UISkinLockedPanel>();
     lock._lockedSkinImage = AddFlag(cover, kFlagPlace);
     lock._lockedSkinImage->color = engine::Rgb(0x8f93b8);

@@ -30,6 +30,11 @@ Image& AddIcon(SceneObject& parent, const Place& place, const std::string& name)
     return icon;
 }
 
+SceneObject& AsCover(Image& image) {
+    image.blocksPointer = true;
+    return image.Object();
+}
+
 Image& AddDimmer(SceneObject& parent) {
     Image& dimmer = AddImage(parent, Stretch(), {}, kDimmer);
     dimmer.blocksPointer = true;
@@ -70,10 +75,6 @@ Image& AddCard(SceneObject& parent, const Place& place, Color tint) {
 
 Image& AddWell(SceneObject& parent, const Place& place, Color color) {
     return AddImage(parent, place, Sprite("ui/well", 40), color);
-}
-
-Image& AddFrame(SceneObject& parent, const Place& place, Color color) {
-    return AddImage(parent, place, Sprite("ui/frame", 48), color);
 }
 
 Image& AddPlate(SceneObject& parent, const Place& place) {

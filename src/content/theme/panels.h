@@ -14,6 +14,8 @@ engine::Sprite Icon(const std::string& name);
 engine::Image& AddImage(engine::SceneObject& parent, const Place& place, engine::Sprite sprite,
                         engine::Color tint = engine::kWhite);
 engine::Image& AddIcon(engine::SceneObject& parent, const Place& place, const std::string& name);
+/// Marks an image on a button as hiding the labels behind it, so that they do not count as visible.
+engine::SceneObject& AsCover(engine::Image& image);
 
 /// Darkens all of its parent, and keeps presses from whatever is behind.
 engine::Image& AddDimmer(engine::SceneObject& parent);
@@ -34,8 +36,6 @@ engine::Label& AddRibbon(engine::SceneObject& parent, const Place& place, std::s
 engine::Image& AddCard(engine::SceneObject& parent, const Place& place, engine::Color tint = engine::kWhite);
 /// A flat rounded area: a hollow in a panel, or with `colors::kShade` a plate over the game.
 engine::Image& AddWell(engine::SceneObject& parent, const Place& place, engine::Color color = colors::kMist);
-/// A rounded outline, to mark what is chosen.
-engine::Image& AddFrame(engine::SceneObject& parent, const Place& place, engine::Color color = colors::kGold);
 /// A dark pill with a bright rim, up to 120 high, on which white type reads over anything.
 engine::Image& AddPlate(engine::SceneObject& parent, const Place& place);
 /// A flat shape with round ends up to 160 high, and a rounded square beyond that.
