@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <random>
 
 #include "app/game.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     flags.AddTo(commandLine, "the user's data folder");
 
     return app::RunProgram(commandLine, argc, argv, [&] {
+        std::signal(SIGINT, SIG_DFL);  // A script's background job would go on ignoring it.
         engine::Window window("Tallyrun", flags.size);
         if (flags.dataFolder.empty()) flags.dataFolder = engine::UserDataFolder("tallyrun");
         const app::Game game({.dataFolder = flags.dataFolder, .seed = std::random_device{}()});

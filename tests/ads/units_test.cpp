@@ -62,6 +62,7 @@ TEST_F(AdUnits, EveryUnitTakesItsIdentityAndLoadsFromItsSecondIdentifierWhenTheF
     }
     EXPECT_EQ(services::AdScreen::Get().Views().size(), 2u);
     EXPECT_FALSE(rectangleWasSeen);
+    services::AdScreen::Get().onChanged.DisconnectAll(this);
 }
 
 TEST_F(AdUnits, AMediatedUnitThatFailsWithEveryIdentifierStaysExhausted) {

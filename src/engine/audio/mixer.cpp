@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,17 +30,38 @@ Mix_Chunk* LoadSound(const std::filesystem::path& path) {
     return sound;
 }
 
+/// While one exists, stderr goes nowhere. The system's sound library fills it when there is no sound card.
+class Hush {
+public:
+    Hush() : stderr_(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    ~Hush() {
+        dup2(stderr_, STDERR_FILENO);
+        close(stderr_);
+    }
+
+private:
+    int stderr_;
+};
+
+bool OpenOutput() {
+    const Hush hush;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // Floating-point samples can add up beyond full scale, which leaves the limiter something to work on.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open(const std::string& soundFolder) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!OpenOutput()) {
         Log("No sound: {}", SDL_GetError());
-        return nullptr;
-    }
-    // Floating-point samples can add up beyond full scale, which leaves the limiter something to work on.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) != 0) {
-        Log("No sound: {}", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     return std::unique_ptr<Mixer>(new Mixer(soundFolder));

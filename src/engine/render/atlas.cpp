@@ -28,7 +28,7 @@ Atlas::Region Atlas::Add(const Bitmap& bitmap) {
     Shelf& shelf = ShelfFor(rimmed.width, (rimmed.height + kShelfStep - 1) / kShelfStep * kShelfStep);
     shelf.page->Update(shelf.x, shelf.y, rimmed.width, rimmed.height, rimmed.pixels.data());
     const Vec2 corner{shelf.x + 1, shelf.y + 1};
-    const Vec2 pageSize{pageWidth_, kPageHeight};
+    const Vec2 pageSize{shelf.pageWidth, kPageHeight};
     shelf.x += rimmed.width;
     return {shelf.page, corner / pageSize, (corner + Vec2{bitmap.width, bitmap.height}) / pageSize};
 }
@@ -41,17 +41,18 @@ void Atlas::Clear() {
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves_) {
-        const bool fits = shelf.height >= height && shelf.x + width <= pageWidth_;
+        const bool fits = shelf.height >= height && shelf.x + width <= shelf.pageWidth;
         if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
     }
     if (!lowest) {
-        gl::Texture& page = pages_.emplace_back(pageWidth_, kPageHeight, GL_RGBA, nullptr);
-        lowest = &shelves_.emplace_back(Shelf{&page, 0, 0, kPageHeight});
+        const int pageWidth = pages_.empty() ? firstPageWidth_ : std::min(firstPageWidth_, kPageHeight);
+        gl::Texture& page = pages_.emplace_back(pageWidth, kPageHeight, GL_RGBA, nullptr);
+        lowest = &shelves_.emplace_back(Shelf{&page, pageWidth, 0, 0, kPageHeight});
     }
     if (lowest->height < 2 * height) return *lowest;
 
     // It is far too high: a strip of it will do, and the rest stays free.
-    const Shelf strip{lowest->page, lowest->x, lowest->y, height};
+    const Shelf strip{lowest->page, lowest->pageWidth, lowest->x, lowest->y, height};
     lowest->y += height;
     lowest->height -= height;
     return shelves_.emplace_back(strip);

@@ -22,8 +22,8 @@ public:
         Vec2 At(Vec2 share) const { return mix(topLeft, bottomRight, Vec2{share.x, 1 - share.y}); }
     };
 
-    /// A page is this wide and 1024 high.
-    explicit Atlas(int pageWidth = 1024) : pageWidth_(pageWidth) {}
+    /// Pages are 1024 high. Those after the first are at most 1024 wide, so that a little more costs little.
+    explicit Atlas(int firstPageWidth) : firstPageWidth_(firstPageWidth) {}
 
     /// The region is good until `Clear`. Sampling at its edge never picks up a neighbour.
     Region Add(const Bitmap& bitmap);
@@ -34,6 +34,7 @@ private:
     /// A strip of a page, filled from the left.
     struct Shelf {
         gl::Texture* page;
+        int pageWidth;
         int x;
         int y;
         int height;
@@ -41,7 +42,7 @@ private:
 
     Shelf& ShelfFor(int width, int height);
 
-    int pageWidth_;
+    int firstPageWidth_;
     std::deque<gl::Texture> pages_;
     std::vector<Shelf> shelves_;
 };
