@@ -22,6 +22,11 @@ constexpr float kGlance = 0.1f;
 constexpr int kGuardedLevels = 6;
 constexpr float kWidestSwerve = 1.5f;
 
+void SitThroughAd(Driver& driver) {
+    driver.Wait(kAdSeconds);
+    if (driver.CanTap("ad.close")) driver.Tap("ad.close");
+}
+
 class Autoplayer {
 public:
     Autoplayer(Driver& driver, Aim aim, PlayerMovement& runner)
@@ -34,12 +39,14 @@ public:
         const double deadline = driver_.Seconds() + kLongestRun;
         while (runner_ && driver_.RunOutcome() == Outcome::None && runner_->Object().Position().z < lastZ) {
             if (driver_.Seconds() > deadline) throw Failure("the run does not end");
-            if (engine::Engine::Get().IsCovered())
-                SitThroughAd();
-            else if (!runner_->IsRunning())
-                StartRun();
-            else
+            if (engine::Engine::Get().IsCovered()) {
+                LetGo();
+                SitThroughAd(driver_);
+            } else if (runner_->IsRunning()) {
                 Steer();
+            } else {
+                StartRun();
+            }
             survey_.Watch(engine::Clock::Get().Now());
         }
         if (LetGo()) driver_.Frame();
@@ -49,12 +56,6 @@ private:
     bool LetGo() {
         if (isHolding_) driver_.Release();
         return std::exchange(isHolding_, false);
-    }
-
-    void SitThroughAd() {
-        LetGo();
-        driver_.Wait(kAdSeconds);
-        if (driver_.CanTap("ad.close")) driver_.Tap("ad.close");
     }
 
     void StartRun() {
@@ -109,7 +110,7 @@ private:
 void Autoplay(Driver& driver, Aim aim, float lastZ) {
     PlayerMovement* runner = nullptr;
     const auto findRunner = [&] {
-        if (driver.CanTap("ad.close")) driver.Tap("ad.close");
+        if (engine::Engine::Get().IsCovered()) SitThroughAd(driver);
         return (runner = engine::World::Get().FindActive<PlayerMovement>()) != nullptr;
     };
     if (!driver.WaitUntil(findRunner, kLongestRun)) throw Failure("there is no run to play");
