@@ -5,11 +5,12 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/platform/gl_window.h"
 
 namespace app {
 namespace {
 
-constexpr int kSmallestSide = 180;
+constexpr int kSmallestSide = engine::GlWindow::kSmallestSide;
 constexpr int kLargestSide = 8192;
 constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;

@@ -109,8 +109,10 @@ bool Driver::CanTap(const std::string& button) {
 }
 
 void Driver::Tap(const std::string& button) {
-    if (!CanTap(button)) throw Failure(engine::Format("no press would reach \"{}\"", button));
-    Tap(*CenterOf(button) / device_.screenSize);
+    Boot();
+    const std::optional<Vec2> center = CenterOf(button);
+    if (!center) throw Failure(engine::Format("no press would reach \"{}\"", button));
+    Tap(*center / device_.screenSize);
 }
 
 void Driver::Tap(Vec2 point) {

@@ -1,14 +1,13 @@
 #include "content/levels/levels.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "content/levels/level_builder.h"
 #include "content/levels/level_reader.h"
 #include "content/levels/track_numbers.h"
 #include "engine/base/assets.h"
 #include "engine/base/format.h"
+#include "engine/storage/files.h"
 
 namespace content {
 namespace {
@@ -16,11 +15,9 @@ namespace {
 using engine::AssetNode;
 
 std::optional<AssetNode> Open(const std::filesystem::path& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return AssetNode::Parse(text.str(), path);
+    const std::optional<std::string> text = engine::ReadFile(path);
+    if (!text) return std::nullopt;
+    return AssetNode::Parse(*text, path);
 }
 
 /// Builds the level when its root is first active, so that the other nineteen cost a load nothing.

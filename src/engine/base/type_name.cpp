@@ -3,13 +3,13 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <memory>
+
+#include "engine/base/owned.h"
 
 namespace engine {
 
 std::string SimpleTypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const Owned<char, std::free> demangled{abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr)};
     const std::string name = demangled ? demangled.get() : type.name();
     const std::size_t lastColon = name.rfind(':');
     return lastColon == std::string::npos ? name : name.substr(lastColon + 1);

@@ -24,7 +24,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kOffScreenDriver = "offscreen";
-constexpr int kSmallestSide = 180;
 
 /// With no display, SDL falls back on a driver that nobody can see.
 bool FellBackOffScreen() {

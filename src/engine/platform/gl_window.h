@@ -13,6 +13,9 @@ namespace engine {
 /// `FatalError` when there is no display or no usable OpenGL.
 class GlWindow {
 public:
+    /// In pixels.
+    static constexpr int kSmallestSide = 180;
+
     /// Only a context, which needs no display.
     GlWindow();
     /// A resizable window on the user's display.

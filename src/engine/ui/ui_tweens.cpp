@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
@@ -9,19 +10,9 @@
 namespace engine::tween {
 namespace {
 
-constexpr std::size_t kGroupOfDigits = 3;
-
 Tween ToField(const Tracked& target, float& field, float end, float seconds) {
     return To<float>(
         target, [&field] { return field; }, [&field](float value) { field = value; }, end, seconds);
-}
-
-std::string WithCommas(long long value) {
-    std::string text = std::to_string(value);
-    const std::size_t sign = value < 0 ? 1 : 0;
-    for (std::size_t end = text.size(); end > sign + kGroupOfDigits;)
-        text.insert(end -= kGroupOfDigits, 1, ',');
-    return text;
 }
 
 }  // namespace
@@ -40,7 +31,7 @@ Tween Fill(Image& image, float amount, float seconds) {
 
 Tween Count(Label& label, int from, int to, float seconds) {
     return Float(label, 0, 1, seconds, [&label, from, to](float progress) {
-        label.text = WithCommas(std::llround(std::lerp(from, to, double{progress})));
+        label.text = WithThousands(std::llround(std::lerp(from, to, double{progress})));
     });
 }
 

@@ -57,11 +57,15 @@ void PlayerMovement::OnUpdate() {
     if (!StopTakingInput) Steer();
 }
 
+bool PlayerMovement::IsHeldOnTrack() {
+    return KestrumStudio::Plugin::DataHandler::Instance().GetPlayerData().levelsPlayed <=
+           kLastGuardedLevelsPlayed;
+}
+
 void PlayerMovement::Steer() {
     const Vec3 position = Object().Position();
     targetX = position.x + ClearStep(engine::Input::Get().MouseX() * sideSpeed * Clock::Get().FrameTime());
-    const int levelsPlayed = KestrumStudio::Plugin::DataHandler::Instance().GetPlayerData().levelsPlayed;
-    if (levelsPlayed <= kLastGuardedLevelsPlayed) targetX = std::clamp(targetX, -cornersValue, cornersValue);
+    if (IsHeldOnTrack()) targetX = std::clamp(targetX, -cornersValue, cornersValue);
     Object().SetPosition({targetX, position.y, position.z});
 
     if (targetX <= -cornersValue) {

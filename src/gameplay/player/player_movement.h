@@ -30,6 +30,8 @@ public:
     engine::Ref<FollowCamera> followCamera;
     bool StopTakingInput = false;
 
+    /// Whether steering stops at `cornersValue`.
+    static bool IsHeldOnTrack();
     float CurrentSpeed() const { return _currentSpeed; }
     bool IsRunning() const { return isGameRunning; }
     /// The settings panel is open.

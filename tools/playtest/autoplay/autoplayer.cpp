@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/data/data_handler.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/world.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/player/number_behaviour.h"
 #include "gameplay/player/player_jump.h"
@@ -18,8 +18,6 @@ constexpr double kLongestRun = 300;
 constexpr double kAdSeconds = 3.2;
 /// How often the route is thought over, in seconds.
 constexpr float kGlance = 0.1f;
-/// Until this many levels have been played, the runner is held on the track.
-constexpr int kGuardedLevels = 6;
 constexpr float kWidestSwerve = 1.5f;
 
 void SitThroughAd(Driver& driver) {
@@ -90,9 +88,8 @@ private:
         now.time = engine::Clock::Get().Now();
         now.number = NumberBehaviour::CurrentNumber;
 
-        const int played = KestrumStudio::Plugin::DataHandler::Instance().GetPlayerData().levelsPlayed;
-        lane_ =
-            ChooseLane(now, survey_, played < kGuardedLevels ? runner_->cornersValue : kWidestSwerve, aim_);
+        const float limitX = PlayerMovement::IsHeldOnTrack() ? runner_->cornersValue : kWidestSwerve;
+        lane_ = ChooseLane(now, survey_, limitX, aim_);
         secondsToLane_ = std::min(kGlance, kRouteStep / (now.speed + now.flight.z));
     }
 

@@ -34,6 +34,10 @@ float HalfWidthOf(double number) {
     return 0.0875f * digits * (1 + std::min(number * 0.002, 0.5));
 }
 
+double NearMissCost(float gap) {
+    return kNearMissCost * std::max(kComfortableMargin - gap, 0.0f) / kComfortableMargin;
+}
+
 /// How far the point is inside the floor's nearer side; negative where there is no floor.
 float Footing(const Sight& floor, Vec3 point) {
     if (point.z < floor.bounds.min.z - kSureMargin || point.z > floor.bounds.max.z + kSureMargin) return -1;
@@ -60,8 +64,7 @@ void Prospect::Advance(float x, float length, const std::vector<const Sight*>& s
     }
     if (flight != Vec3{0}) return;
     isLost |= footing < 0;
-    if (footing < kComfortableMargin)
-        merit -= kNearMissCost * (kComfortableMargin - footing) / kComfortableMargin;
+    merit -= NearMissCost(footing);
 }
 
 void Prospect::Fly(float length) {
@@ -92,8 +95,7 @@ bool Prospect::Meet(const Sight& sight, Vec3 from) {
     if (IsWelcome(sight)) {
         if (std::max(gapBefore, gapAfter) > -2 * kSureMargin) return false;
     } else if (const float gap = std::min(gapBefore, gapAfter); gap > kSureMargin) {
-        if (gap < kComfortableMargin)
-            merit -= kNearMissCost * (kComfortableMargin - gap) / kComfortableMargin;
+        merit -= NearMissCost(gap);
         return false;
     }
     Suffer(sight);
