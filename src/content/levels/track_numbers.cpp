@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/physics/collider.h"
 #include "gameplay/authoring/instaniate_numbers.h"
+#include "gameplay/player/number_behaviour.h"
 
 namespace content {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using engine::SceneObject;
 
 /// No run starts with less, so a number up to this one is never red.
-constexpr int kLowestStart = 2;
+constexpr int kLowestStart = NumberBehaviour::kFirstNumber;
 /// The tool would let a long number grow until it closed the whole track.
 constexpr float kWidestNumber = 0.72f;
 /// Deep enough that no frame steps over a number. There is no margin at the sides: a near miss is a miss.

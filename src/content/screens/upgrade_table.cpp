@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/format.h"
+#include "gameplay/player/number_behaviour.h"
 
 namespace content {
 namespace {
@@ -10,15 +11,13 @@ namespace {
 using KestrumStudio::Plugin::Currency;
 using KestrumStudio::Plugin::CurrencyType;
 
-constexpr int kNumberAtLevelZero = 2;
-
 Currency ReadPrice(const engine::AssetNode& price) {
     return {CurrencyType::Cash, price.Int(0)};
 }
 
 /// The run starts from the saved level, not from the table, so the table must agree with it.
 int NumberOfRow(int row) {
-    return row == 0 ? kNumberAtLevelZero : std::max(row, kFirstNumberUpgrade);
+    return row == 0 ? NumberBehaviour::kFirstNumber : std::max(row, kFirstNumberUpgrade);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ using KestrumPlugin::EventManager;
 
 namespace {
 
-constexpr int kFirstNumber = 2;
 constexpr float kPitch = 0.175f;
 constexpr float kGrowthPerUnit = 0.002f;
 constexpr float kMostGrowth = 0.5f;

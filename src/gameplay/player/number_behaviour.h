@@ -27,6 +27,8 @@ class RedBlock;
 /// its power-ups. Each of the four has a source file of its own.
 class NumberBehaviour : public engine::Component {
 public:
+    /// What a run starts with before any upgrade.
+    static constexpr int kFirstNumber = 2;
     /// Both keep the last run's values until the next runner starts.
     static inline std::int64_t CurrentNumber = 0;
     static inline std::int64_t PlayerStartingNumber = 0;

@@ -10,9 +10,7 @@ constexpr float kFadeSeconds = 0.25f;
 }  // namespace
 
 void AdNotAvailablePanel::Show() {
-    // The fade of a repeated close could otherwise end later, and leave the popup up with its button dead.
-    engine::tween::Kill(*_canvasGroup);
-    kit::FadeIn(*_canvasGroup, kFadeSeconds);
+    kit::Reopen(*_canvasGroup, kFadeSeconds);
 }
 
 void AdNotAvailablePanel::OnCloseButtonPressed() {

@@ -26,6 +26,11 @@ void FadeOutThenUnblock(CanvasGroup& group, float seconds) {
     Fade(group, 0, seconds).OnComplete({&group, [&group] { group.blocksRaycasts = false; }});
 }
 
+void Reopen(CanvasGroup& group, float seconds) {
+    tween::Kill(group);
+    FadeIn(group, seconds);
+}
+
 Tween PopFrom(SceneObject& element, float scale, float seconds) {
     element.SetLocalScale(Vec3{scale});
     return tween::Scale(element, 1.0f, seconds).SetEase(Ease::OutBounce);

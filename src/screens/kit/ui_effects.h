@@ -14,6 +14,9 @@ engine::Tween FadeIn(engine::CanvasGroup& group, float seconds);
 engine::Tween FadeOut(engine::CanvasGroup& group, float seconds);
 /// Goes on blocking until the group is gone.
 void FadeOutThenUnblock(engine::CanvasGroup& group, float seconds);
+/// `FadeIn` for a panel that closes that way. It kills a fade-out still under way, whose end would leave the
+/// panel up with its buttons dead.
+void Reopen(engine::CanvasGroup& group, float seconds);
 
 /// Jumps to a scale, and bounces from there to 1.
 engine::Tween PopFrom(engine::SceneObject& element, float scale, float seconds = 0.25f);

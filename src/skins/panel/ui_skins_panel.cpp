@@ -59,9 +59,7 @@ void UISkinsPanel::ShowView() {
     _isViewVisible = true;
     _mainPanelView->Hide(0);
     SwitchCameras();
-    // A fade-out that ended later would leave the panel up with its buttons dead.
-    engine::tween::Kill(*_canvasGroup);
-    kit::FadeIn(*_canvasGroup, kFadeSeconds);
+    kit::Reopen(*_canvasGroup, kFadeSeconds);
     _currentlySelectedWeaponSelection->Show();
     _uIFreeCoinsItem->ViewShow();
     for (const auto& page : _uISkinsSelectionArray) page->UISkinTypeTab().CheckAndUpdateLabelShowStatus();

@@ -28,9 +28,7 @@ void UIShopPanel::Destroy() {
 }
 
 void UIShopPanel::Show() {
-    // A fade-out that ended later would leave the panel up with its buttons dead.
-    engine::tween::Kill(*_canvasGroup);
-    kit::FadeIn(*_canvasGroup, kFadeSeconds);
+    kit::Reopen(*_canvasGroup, kFadeSeconds);
     for (const auto& item : _uIFreeItems) item->ViewShow();
 }
 
