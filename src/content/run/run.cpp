@@ -4,6 +4,7 @@
 #include "content/levels/levels.h"
 #include "content/run/effect_pools.h"
 #include "content/run/runner.h"
+#include "content/sound.h"
 #include "gameplay/layers.h"
 
 namespace content {
@@ -38,7 +39,7 @@ LevelManager& AddLevels(engine::SceneObject& scene, const CameraRig& rig, engine
 }
 
 void AddMusic(engine::SceneObject& object) {
-    auto& source = object.Add<engine::AudioSource>(engine::AudioClip("music"));
+    auto& source = AddSound(object, "music");
     source.loop = source.playOnStart = true;
     object.Add<BackgroundMusic>().backgroundAudioClip = source;
 }

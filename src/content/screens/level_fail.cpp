@@ -48,7 +48,7 @@ void AddLostFace(SceneObject& dialog, LevelFailPanel& panel) {
 
 void AddReviveCountdown(SceneObject& canvas) {
     engine::CanvasGroup& overlay =
-        AddGroup(AddColumn(canvas), "Revive countdown", Visibility::Hidden, Top(0, 305, 600, 330));
+        AddHiddenGroup(AddColumn(canvas), "Revive countdown", Top(0, 305, 600, 330));
     auto& timer = overlay.Object().Add<UIPlayerReviveTimer>();
     timer._canvasGroup = overlay;
     AddTag(overlay.Object(), Top(0, 42, 400, 84), "GET READY!");

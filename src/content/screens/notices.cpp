@@ -37,7 +37,7 @@ void AddNoVideoLines(SceneObject& card) {
 }
 
 void AddToast(SceneObject& column) {
-    SceneObject& root = AddGroup(column, "Toast", Visibility::Hidden, Top(0, 424, 760, 84)).Object();
+    SceneObject& root = AddHiddenGroup(column, "Toast", Top(0, 424, 760, 84)).Object();
     auto& toast = root.Add<UIRewardedVideoNotAvailableNotificationPanel>();
     toast._rectTransform = AddPlate(root, Stretch()).Object();
     toast._notificationText = AddHeading(*toast._rectTransform, Stretch(40, 0, 40, 0), "", 44);
@@ -46,7 +46,7 @@ void AddToast(SceneObject& column) {
 }
 
 void AddRunCard(SceneObject& column) {
-    SceneObject& root = AddGroup(column, "No video card", Visibility::Hidden).Object();
+    SceneObject& root = AddHiddenGroup(column, "No video card").Object();
     auto& panel = root.Add<UIRewardedVideoNotAvailablePanel>();
     // Left open, it would lie over the next screen's title.
     WhenRaised<LevelCompleteEvent, LevelFailedEvent>(root, [&panel] { panel.HidePanel(); });
@@ -59,7 +59,7 @@ void AddRunCard(SceneObject& column) {
 }  // namespace
 
 AdNotAvailablePanel& AddNoVideoPopup(SceneObject& canvas) {
-    SceneObject& root = AddGroup(canvas, "No video popup", Visibility::Hidden).Object();
+    SceneObject& root = AddHiddenGroup(canvas, "No video popup").Object();
     auto& popup = root.Add<AdNotAvailablePanel>();
     AddDimmer(root);
     SceneObject& dialog = AddDialog(root, "Dialog", Center(0, 0, 800, 800), "NO VIDEO", Paint::Orange);

@@ -10,7 +10,7 @@ namespace {
 using engine::SceneObject;
 
 UINoInternetPopup& AddPopup(SceneObject& overlay) {
-    SceneObject& root = AddGroup(overlay, "No internet", Visibility::Hidden).Object();
+    SceneObject& root = AddHiddenGroup(overlay, "No internet").Object();
     auto& popup = root.Add<UINoInternetPopup>();
     popup._panelShowSound = engine::AudioClip("notice");
     AddSound(root);
@@ -28,7 +28,7 @@ UINoInternetPopup& AddPopup(SceneObject& overlay) {
 }
 
 UIInternetSearchingPanel& AddSearchingPanel(SceneObject& overlay) {
-    SceneObject& root = AddGroup(overlay, "Searching", Visibility::Hidden).Object();
+    SceneObject& root = AddHiddenGroup(overlay, "Searching").Object();
     auto& panel = root.Add<UIInternetSearchingPanel>();
     SceneObject& sheet = AddPanel(root, "Sheet", Center(0, 0, 700, 640));
     panel._searchingCircleImage = AddIcon(sheet, Top(0, 250, 380, 380), "spinner");
@@ -41,7 +41,7 @@ UIInternetSearchingPanel& AddSearchingPanel(SceneObject& overlay) {
 }  // namespace
 
 void AddOfflineOverlay(SceneObject& canvas) {
-    SceneObject& overlay = AddGroup(canvas, "Offline", Visibility::Hidden).Object();
+    SceneObject& overlay = AddHiddenGroup(canvas, "Offline").Object();
     auto& checker = overlay.Add<UIInternetChecker>();
     AddDimmer(overlay);
     checker._uINoInternetPopup = AddPopup(overlay);

@@ -44,7 +44,7 @@ engine::Animator& AddPointingHand(SceneObject& row) {
 }  // namespace
 
 void AddRateUs(SceneObject& canvas) {
-    SceneObject& root = AddGroup(canvas, "Rate us", Visibility::Hidden).Object();
+    SceneObject& root = AddHiddenGroup(canvas, "Rate us").Object();
     auto& popup = root.Add<UIRateusPopup>();
     popup.storePageAddress = Settings::Get().storePage;
     popup._panelShowSound = engine::AudioClip("popup");
@@ -52,7 +52,7 @@ void AddRateUs(SceneObject& canvas) {
     AddSound(root);
     AddDimmer(root);
 
-    popup._popup = AddGroup(root, "Popup", Visibility::Hidden);
+    popup._popup = AddHiddenGroup(root, "Popup");
     SceneObject& dialog =
         AddDialog(popup._popup->Object(), "Dialog", Center(0, 0, 860, 860), "RATE US", Paint::Purple);
     AddImage(dialog, Top(0, 230, 220, 220), engine::Sprite("app_icon"));

@@ -66,7 +66,7 @@ Card& AddUpgradeCard(SceneObject& parent, const Place& place, const CardLook& lo
     AddHeading(parts.face, Top(0, 122, 270, 54), look.title, 40, engine::kWhite, OutlineOf(look.paint));
     AddStep(card, parts.face);
     card.priceLevelText = AddPriceTag(parts.face, Paint::Green, "cash", "");
-    card.bgForWatchVideo = AddGroup(parts.face, "Video", Visibility::Hidden);
+    card.bgForWatchVideo = AddHiddenGroup(parts.face, "Video");
     AddPriceTag(card.bgForWatchVideo->Object(), Paint::Orange, "video", "FREE");
     card.fullyUpgradedBadge = AddFullyUpgraded(parts.face);
     card.upgradeVFX = AddUpgradeBurst(parts.object);

@@ -20,7 +20,7 @@ private:
 }  // namespace
 
 View& AddView(SceneObject& parent, std::string name, const Place& place) {
-    auto& view = AddGroup(parent, name, Visibility::Hidden, place).Object().Add<View>();
+    auto& view = AddHiddenGroup(parent, name, place).Object().Add<View>();
     view.viewID = std::move(name);
     return view;
 }

@@ -1,6 +1,7 @@
 #include "content/catalogue/catalogue.h"
 #include "content/skins/pages.h"
 #include "content/skins/widgets.h"
+#include "content/sound.h"
 #include "content/theme/theme.h"
 #include "screens/kit/ad_not_available_panel.h"
 #include "screens/kit/view.h"
@@ -69,13 +70,13 @@ SceneObject& AddClaimed(SceneObject& column, UI_Next_Unlock_Panel& panel) {
 }  // namespace
 
 UI_Next_Unlock_Panel& AddNextUnlockPanel(const SkinScreensHost& host) {
-    SceneObject& page = AddGroup(host.canvas, "NextUnlock", Visibility::Hidden).Object();
+    SceneObject& page = AddHiddenGroup(host.canvas, "NextUnlock").Object();
     auto& panel = page.Add<UI_Next_Unlock_Panel>();
     panel._skinsListToUnlock = Catalogue::Get().skins.UnlocksByLevel();
     panel.loadingView = host.loadingView;
     panel._adNotAvailablePanel = host.notice;
 
-    page.Add<engine::AudioSource>();
+    AddSound(page);
     panel._skinUnlockCounterSoundClip = engine::AudioClip("counter");
     panel._skinUnlockSoundClip = engine::AudioClip("unlock");
     panel._popupSoundClip = engine::AudioClip("popup");

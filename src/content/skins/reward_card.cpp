@@ -1,4 +1,5 @@
 #include "content/skins/pages.h"
+#include "content/sound.h"
 #include "content/theme/theme.h"
 #include "skins/cards/reward_card_presenter.h"
 
@@ -36,7 +37,7 @@ void AddFace(SceneObject& column, Card& card) {
 }
 
 void AddBalance(SceneObject& column, Card& card) {
-    card._infoPanelCanvasGroup = AddGroup(column, "Info", Visibility::Hidden, Center(0, -175, 800, 270));
+    card._infoPanelCanvasGroup = AddHiddenGroup(column, "Info", Center(0, -175, 800, 270));
     SceneObject& panel = AddPanel(card._infoPanelCanvasGroup->Object(), "Panel", Stretch());
     card._yourCurrencyText = AddBody(panel, Left(200, 46, 300, 80), "", 56, colors::kInk);
 
@@ -61,7 +62,7 @@ void AddDoubleButton(SceneObject& column, Card& card) {
 
 void BuildRewardCard(SceneObject& object) {
     object.Add<engine::CanvasGroup>();
-    object.Add<engine::AudioSource>();
+    AddSound(object);
     auto& card = object.Add<Card>();
     card._progressSound = engine::AudioClip("progress");
     card._doubleRewardSound = engine::AudioClip("double");

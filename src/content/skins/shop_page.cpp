@@ -56,7 +56,7 @@ void PresentCards(UIFreeItem& item, SceneObject& page) {
 }  // namespace
 
 UIShopPanel& AddShop(const SkinScreensHost& host) {
-    SceneObject& page = AddGroup(host.canvas, "Shop", Visibility::Hidden).Object();
+    SceneObject& page = AddHiddenGroup(host.canvas, "Shop").Object();
     auto& shop = page.Add<UIShopPanel>();
     AddBackdrop(page, Paint::Orange);
     SceneObject& column = AddColumn(page);

@@ -76,7 +76,7 @@ UISkinLockedPanel& AddLock(SceneObject& tile) {
 
 /// Marks the skins that the badges count.
 void AddNewMark(SceneObject& tile, UISkinButton& button) {
-    SceneObject& mark = AddGroup(tile, "New", Visibility::Hidden, TopRight(40, 24, 96, 44)).Object();
+    SceneObject& mark = AddHiddenGroup(tile, "New", TopRight(40, 24, 96, 44)).Object();
     AddSticker(mark, Stretch(), "NEW");
     auto& notice = mark.Add<UIPurchaseablePanel>();
     notice._notificationRectTransform = mark;

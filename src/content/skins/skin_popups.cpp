@@ -2,6 +2,7 @@
 
 #include "content/catalogue/catalogue.h"
 #include "content/skins/widgets.h"
+#include "content/sound.h"
 #include "content/theme/theme.h"
 #include "skins/selection/locked_notices.h"
 #include "skins/selection/ui_not_enough_currency_dialog.h"
@@ -17,7 +18,7 @@ UILockedNotification& AddLockedToast(SceneObject& page) {
     AddIcon(plate, Left(76, 0, 84, 84), "lock");
     toast._missionsLeftText = AddHeading(plate, Stretch(140, 0, 44, 0), "", 54);
     toast._rectTransform = plate;
-    toast._audioSource = plate.Add<engine::AudioSource>();
+    toast._audioSource = AddSound(plate);
     toast._audioClip = engine::AudioClip("locked");
     plate.SetActive(false);
     return toast;

@@ -4,6 +4,7 @@
 #include "content/skins/skin_popups.h"
 #include "content/skins/studio.h"
 #include "content/skins/widgets.h"
+#include "content/sound.h"
 #include "content/theme/theme.h"
 #include "screens/kit/button_press_sound.h"
 #include "screens/kit/view.h"
@@ -63,7 +64,7 @@ void AddRarity(SceneObject& object, UISkinsSelection& page) {
 }
 
 engine::CanvasGroup& AddStatus(SceneObject& object, const std::string& icon, const std::string& text) {
-    engine::CanvasGroup& group = AddGroup(object, text, Visibility::Hidden, kAction);
+    engine::CanvasGroup& group = AddHiddenGroup(object, text, kAction);
     SceneObject& plate = AddPill(group.Object(), Center(0, 4, 330, 100), colors::kInk).Object();
     AddIcon(plate, Left(58, 0, 72, 72), icon);
     AddHeading(plate, Stretch(100, 0, 28, 0), text, 50);
@@ -87,14 +88,14 @@ void AddActions(SceneObject& object, UISkinsSelection& page) {
 }
 
 UISkinsSelection& AddFlagsPage(SceneObject& column, UISkinTypeTab& tab) {
-    SceneObject& object = AddGroup(column, "Flags", Visibility::Hidden).Object();
+    SceneObject& object = AddHiddenGroup(column, "Flags").Object();
     auto& page = object.Add<UISkinsSelection>();
     page._skinType = SkinType::Flags;
     page._skinsListSO = Catalogue::Get().skins.All();
     page._uISkinTypeTab = tab;
     page._skinSelectedTextColor = OutlineOf(Paint::Orange);
     page._skinUnSelectedTextColor = colors::kSlate;
-    object.Add<engine::AudioSource>();
+    AddSound(object);
     object.Add<ButtonPressSound>()._audioClip = engine::AudioClip("toggle");
 
     AddDisplay(object, page);
@@ -116,7 +117,7 @@ void BindStage(UISkinsPanel& panel, const SkinScreensHost& host) {
 }  // namespace
 
 UISkinsPanel& AddSkinsPanel(const SkinScreensHost& host) {
-    SceneObject& object = AddGroup(host.canvas, "Skins", Visibility::Hidden).Object();
+    SceneObject& object = AddHiddenGroup(host.canvas, "Skins").Object();
     auto& panel = object.Add<UISkinsPanel>();
     BindStage(panel, host);
     panel._skinDefaultBgSprite = engine::Sprite("ui/card", 52);

@@ -1,6 +1,7 @@
 #include "content/skins/widgets.h"
 
 #include "content/catalogue/reward_table.h"
+#include "content/sound.h"
 #include "content/theme/theme.h"
 #include "engine/audio/audio.h"
 #include "engine/base/format.h"
@@ -79,7 +80,7 @@ UIFreeItem& AddFreeItem(SceneObject& parent, std::string name, const Place& plac
     item._packNotAvailablePanel = AddCooldown(object, place.size.y, offer.cooldownSeconds);
 
     engine::ParticleImage& burst = AddConfettiBurst(object, Center(0, 0, 100, 20));
-    auto& sound = burst.Object().Add<engine::AudioSource>(engine::AudioClip("power_up"));
+    auto& sound = AddSound(burst.Object(), "power_up");
     burst.onPlay.Connect(&sound, &engine::AudioSource::Play);
     burst.Object().SetActive(false);
     item._cashCollectionParticle = burst;

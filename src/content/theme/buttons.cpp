@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/sound.h"
 #include "content/theme/meters.h"
 #include "content/theme/panels.h"
 #include "content/theme/text.h"
@@ -57,7 +58,7 @@ ButtonParts AddBareButton(SceneObject& parent, std::string name, const Place& pl
     auto& button = object.Add<engine::Button>();
     SceneObject& face = AddRect(object, "Face");
     if (sound) {
-        auto& click = face.Add<engine::AudioSource>(engine::AudioClip("click"));
+        auto& click = AddSound(face, "click");
         button.onPress.Connect(&click, &engine::AudioSource::Play);
     }
     return {object, button, face};

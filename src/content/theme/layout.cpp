@@ -80,10 +80,9 @@ SceneObject& AddColumn(SceneObject& parent) {
     return AddRect(parent, "Column", {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 1}, .size = size});
 }
 
-engine::CanvasGroup& AddGroup(SceneObject& parent, std::string name, Visibility visibility,
-                              const Place& place) {
+engine::CanvasGroup& AddHiddenGroup(SceneObject& parent, std::string name, const Place& place) {
     auto& group = AddRect(parent, std::move(name), place).Add<engine::CanvasGroup>();
-    group.SetShown(visibility == Visibility::Shown);
+    group.SetShown(false);
     return group;
 }
 

@@ -38,10 +38,8 @@ engine::SceneObject& AddRect(engine::SceneObject& parent, std::string name, cons
 /// and from 1660 high (9:16 and wider) to 2260 (9:21).
 engine::SceneObject& AddColumn(engine::SceneObject& parent);
 
-enum class Visibility { Hidden, Shown };
-
-/// An element that fades as one. A hidden one is transparent and lets presses through.
-engine::CanvasGroup& AddGroup(engine::SceneObject& parent, std::string name, Visibility visibility,
-                              const Place& place = Stretch());
+/// An element that fades as one. It starts transparent, and lets presses through.
+engine::CanvasGroup& AddHiddenGroup(engine::SceneObject& parent, std::string name,
+                                    const Place& place = Stretch());
 
 }  // namespace content
