@@ -8,6 +8,7 @@
 #include "engine/tween/pose_tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "screens/kit/rewarded_offer.h"
+#include "screens/kit/ui_effects.h"
 
 namespace tween = engine::tween;
 using engine::Ease;
@@ -79,13 +80,12 @@ void UIItemInfoDisplayer::Show() {
 }
 
 void UIItemInfoDisplayer::ShowInfoPanel(float showTime, float delayTime) {
-    tween::Fade(*_infoPanelCanvasGroup, 1, showTime).SetEase(Ease::Linear).SetDelay(delayTime);
-    _infoPanelCanvasGroup->blocksRaycasts = true;
+    kit::FadeIn(*_infoPanelCanvasGroup, showTime).SetDelay(delayTime);
     OnInfoPanelShown.Emit();
 }
 
 void UIItemInfoDisplayer::StartHidingWithAnimation() {
-    tween::Fade(*_canvasGroup, 0, kFadeSeconds).SetEase(Ease::Linear);
+    kit::Fade(*_canvasGroup, 0, kFadeSeconds);
     Slide(*pictureRect, -kSlideDistance);
     Slide(*infoPanelRect, kSlideDistance).OnComplete({&Object(), &engine::SceneObject::Destroy});
 }

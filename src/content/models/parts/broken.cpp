@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/layers.h"
 
 namespace content::models {
 namespace {
@@ -40,7 +41,7 @@ std::vector<Ref<Component>> AddPieces(SceneObject& object, const std::vector<Pie
     std::vector<Ref<Component>> parts;
     for (const Piece& piece : pieces) {
         const auto build = [&](SceneObject& shard) {
-            shard.layer = kShardLayer;
+            shard.layer = layers::kShards;
             shard.SetLocalPosition(piece.center);
             RigidBody& body = shard.Add<RigidBody>();
             body.isKinematic = true;

@@ -24,7 +24,6 @@ inline const Color kPurple = Rgb(0x9550ff);
 inline const Color kSteel = Rgb(0xdfe8f7);
 inline const Color kIron = Rgb(0x4d5687);
 
-inline constexpr int kShardLayer = 6;
 /// How far paint lies above the ground, or above other paint, so that neither flickers through the other.
 inline constexpr float kPaintLift = 0.001f;
 
