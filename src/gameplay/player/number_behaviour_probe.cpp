@@ -1,7 +1,6 @@
 // The short ray with which the runner feels ahead, and what it does with each thing that it finds.
 
-#include "ads/hybrid_ad_manager.h"
-#include "core/firebase_setup.h"
+#include "ads/rewarded_offer.h"
 #include "engine/base/log.h"
 #include "engine/tween/pose_tweens.h"
 #include "gameplay/player/number_behaviour.h"
@@ -106,8 +105,6 @@ void NumberBehaviour::Collect(Pickup& pickup) {
 
 void NumberBehaviour::OfferVideo(std::string_view offer, engine::Callback<> onPaid,
                                  std::string_view parameter) {
-    auto& ads = KestrumPlugin::HybridAdManager::Instance();
-    if (!ads.IsRewardedReady()) return EventManager::RaiseEvent(Events::RewardedVideoNotAvailableEvent);
-    KestrumPlugin::FirebaseSetup::Instance().LogEvent("Rewarded_Video_Watched", parameter, offer);
-    ads.ShowRewarded(std::move(onPaid));
+    if (!KestrumPlugin::OfferVideo(std::move(onPaid), offer, parameter))
+        EventManager::RaiseEvent(Events::RewardedVideoNotAvailableEvent);
 }

@@ -1,7 +1,7 @@
 #include "screens/start/booster_buttons.h"
 
+#include "ads/rewarded_offer.h"
 #include "core/runtime_data.h"
-#include "screens/kit/rewarded_offer.h"
 #include "screens/kit/rewarded_video_notices.h"
 #include "screens/start/main_panel.h"
 
@@ -16,7 +16,7 @@ void BoosterButton::CloseRecommended() {
 }
 
 void BoosterButton::Offer(std::string_view offerName) {
-    if (!kit::OfferVideo({this, &BoosterButton::OnButtonPress}, offerName))
+    if (!KestrumPlugin::OfferVideo({this, &BoosterButton::OnButtonPress}, offerName))
         RewardedVideoNotAvailable::Instance().DialogOn();
 }
 

@@ -1,5 +1,6 @@
 #include "skins/cards/ui_item_info_displayer.h"
 
+#include "ads/rewarded_offer.h"
 #include "core/events/event_manager.h"
 #include "core/events/events.h"
 #include "engine/base/format.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/pose_tweens.h"
 #include "engine/ui/ui_tweens.h"
-#include "screens/kit/rewarded_offer.h"
 #include "screens/kit/ui_effects.h"
 
 namespace tween = engine::tween;
@@ -95,7 +95,7 @@ int UIItemInfoDisplayer::DoubledAmount() const {
 }
 
 void UIItemInfoDisplayer::OnDoubleRewardButtonPressed() {
-    if (!kit::OfferVideo({this, &UIItemInfoDisplayer::DoubleReward})) {
+    if (!KestrumPlugin::OfferVideo({this, &UIItemInfoDisplayer::DoubleReward})) {
         KestrumPlugin::EventManager::RaiseEvent(Events::RewardedVideoNotAvailableEvent);
     }
 }
