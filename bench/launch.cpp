@@ -10,7 +10,7 @@
 #include "app/window_loop.h"
 #include "bench/gauges.h"
 #include "engine/base/error.h"
-#include "playtest/driver.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace bench {
 namespace {
@@ -37,14 +37,14 @@ bool AwaitFirstFrame(int input, std::string& log) {
 }  // namespace
 
 double TimeLaunch(ShaderCache cache) {
-    playtest::Driver folderOwner({});
+    const engine::TemporaryFolder folder;
     int ends[2];
     if (pipe(ends) != 0) throw engine::FatalError("Cannot make a pipe.");
 
     const Stopwatch stopwatch;
     const pid_t game = fork();
     if (game < 0) throw engine::FatalError("Cannot start the game.");
-    if (game == 0) BecomeTheGame(ends[1], folderOwner.GameSettings().dataFolder, cache);
+    if (game == 0) BecomeTheGame(ends[1], folder.Path(), cache);
     close(ends[1]);
     std::string log;
     const bool hasShown = AwaitFirstFrame(ends[0], log);

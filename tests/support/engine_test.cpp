@@ -1,8 +1,6 @@
 #include "support/engine_test.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,15 +17,6 @@ LogCapture::LogCapture() {
 LogCapture::~LogCapture() {
     engine::SetLogSink({});
     engine::SetVerbose(false);
-}
-
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "tallyrun-test-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 void TemporaryFolder::Write(const std::string& name, const std::string& content) const {

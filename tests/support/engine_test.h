@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace support {
 
@@ -40,21 +41,13 @@ protected:
     void OpenWebAddress(std::string_view url) override { openedUrls.emplace_back(url); }
 };
 
-/// A new folder that is removed again, with all it holds.
-class TemporaryFolder {
+/// The engine's temporary folder, with its files at hand.
+class TemporaryFolder : public engine::TemporaryFolder {
 public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    std::string File(const std::string& name) const { return Path() + "/" + name; }
     void Write(const std::string& name, const std::string& content) const;
     /// Empty when there is no such file.
     std::string Read(const std::string& name) const;
-
-private:
-    std::string path_;
 };
 
 /// A fixture with an engine, an empty scene and no renderer. It can be the receiver of a callback.

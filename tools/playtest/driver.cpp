@@ -1,7 +1,6 @@
 #include "playtest/driver.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -17,14 +16,6 @@ namespace {
 using engine::Vec2;
 using Pointer = engine::PointerEvent::Kind;
 
-std::string MakeTemporaryFolder() {
-    std::error_code ignored;
-    std::string path = std::filesystem::temp_directory_path(ignored) / "tallyrun-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw engine::FatalError("Cannot make a temporary data folder; use --data-dir.");
-    return path;
-}
-
 /// In pixels.
 std::optional<Vec2> CenterOf(const std::string& button) {
     for (const auto& control : engine::Ui::Get().ReachableControls()) {
@@ -35,16 +26,20 @@ std::optional<Vec2> CenterOf(const std::string& button) {
 
 }  // namespace
 
-Driver::Driver(Settings settings)
-    : settings_(std::move(settings)), folderIsTemporary_(settings_.game.dataFolder.empty()) {
-    if (folderIsTemporary_) settings_.game.dataFolder = MakeTemporaryFolder();
+Driver::Driver(Settings settings) : settings_(std::move(settings)) {
+    if (settings_.game.dataFolder.empty()) {
+        try {
+            temporaryFolder_.emplace();
+        } catch (const engine::FatalError&) {
+            throw engine::FatalError("Cannot make a temporary data folder; use --data-dir.");
+        }
+        settings_.game.dataFolder = temporaryFolder_->Path();
+    }
     device_.screenSize = settings_.size;
 }
 
 Driver::~Driver() {
     Quit();
-    std::error_code ignored;
-    if (folderIsTemporary_) std::filesystem::remove_all(settings_.game.dataFolder, ignored);
 }
 
 void Driver::WriteDataFile(const std::string& name, const std::string& content) const {

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/game.h"
 #include "engine/platform/device.h"
+#include "engine/storage/temporary_folder.h"
 #include "playtest/outcome.h"
 
 namespace engine {
@@ -79,8 +81,8 @@ private:
         double LocalTime() const override { return localTime; }
     };
 
+    std::optional<engine::TemporaryFolder> temporaryFolder_;
     Settings settings_;
-    bool folderIsTemporary_;
     SimulatedDevice device_;
     OutcomeWatcher outcome_;
     std::unique_ptr<app::Game> game_;
