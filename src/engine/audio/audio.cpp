@@ -1,7 +1,5 @@
 #include "engine/audio/audio.h"
 
-#include <filesystem>
-
 #include "engine/audio/mixer.h"
 #include "engine/base/assets.h"
 #include "engine/scene/scene_object.h"
@@ -9,12 +7,9 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name) : name_(std::move(name)) {
-    const std::string path = AssetPath("sounds/" + name_);
-    std::error_code unreadable;
-    if (!std::filesystem::exists(path + ".wav", unreadable) &&
-        !std::filesystem::exists(path + ".ogg", unreadable)) {
-        throw FatalError("There is no sound " + path + ".wav or .ogg");
-    }
+    const std::string file = "sounds/" + name_;
+    if (!HasAsset(file + ".wav") && !HasAsset(file + ".ogg"))
+        throw FatalError("There is no sound " + AssetPath(file) + ".wav or .ogg");
 }
 
 Audio::Audio() = default;
