@@ -10,14 +10,9 @@ namespace {
 using Triangle = std::array<Vec3, 3>;
 
 MeshRef FlatShaded(std::initializer_list<Triangle> triangles) {
-    Mesh mesh{.bounds = Bounds::Around(Vec3{0}, Vec3{1})};
-    for (const auto& [a, b, c] : triangles) {
-        for (const Vec3& corner : {a, b, c}) {
-            mesh.indices.push_back(mesh.vertices.size());
-            mesh.vertices.push_back({corner, Normalized(cross(b - a, c - a))});
-        }
-    }
-    return std::make_shared<const Mesh>(std::move(mesh));
+    Shape shape;
+    for (const Triangle& triangle : triangles) shape.AddFace(triangle);
+    return shape.Finish();
 }
 
 }  // namespace
