@@ -6,6 +6,8 @@
 #include <array>
 #include <deque>
 
+#include "engine/base/owned.h"
+
 namespace engine {
 namespace {
 
@@ -14,7 +16,7 @@ class Tessellator {
 public:
     /// Three corners for each triangle, clockwise.
     static std::vector<Vec2> Triangles(const Outline& outline) {
-        const std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)> glu{gluNewTess(), gluDeleteTess};
+        const Owned<GLUtesselator, gluDeleteTess> glu{gluNewTess()};
         gluTessCallback(glu.get(), GLU_TESS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(&OnCorner));
         gluTessCallback(glu.get(), GLU_TESS_COMBINE_DATA, reinterpret_cast<_GLUfuncptr>(&OnCrossing));
         // Asking for edge flags rules out fans and strips.

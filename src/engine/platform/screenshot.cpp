@@ -7,6 +7,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/format.h"
+#include "engine/base/owned.h"
 #include "engine/platform/device.h"
 #include "engine/platform/gl_window.h"
 #include "engine/render/gl/objects.h"
@@ -55,10 +56,9 @@ Bitmap Screenshots::Take() {
 
 void Screenshots::Save(const std::string& pngPath) {
     Bitmap picture = Take();
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
+    const Owned<SDL_Surface, SDL_FreeSurface> surface{
         SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
-                                           picture.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface};
+                                           picture.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32)};
     if (!surface || IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) {
         throw FatalError(Format("Cannot write {}: {}", pngPath, SDL_GetError()));
     }

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "engine/base/log.h"
+#include "engine/base/owned.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 
@@ -141,8 +142,7 @@ void Window::OpenWebAddress(std::string_view url) {
 }
 
 std::string UserDataFolder(const std::string& programName) {
-    const std::unique_ptr<char, void (*)(void*)> path{SDL_GetPrefPath(nullptr, programName.c_str()),
-                                                      SDL_free};
+    const Owned<char, SDL_free> path{SDL_GetPrefPath(nullptr, programName.c_str())};
     std::string folder = path ? path.get() : "";
     if (folder.ends_with('/')) folder.pop_back();
     return folder;
