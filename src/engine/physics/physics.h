@@ -25,6 +25,9 @@ struct RayHit {
 /// the colliders they concern are switched on.
 class Physics : public Ambient<Physics> {
 public:
+    /// Downwards, on every body that uses it.
+    static constexpr float kGravity = 9.81f;
+
     Physics();
     ~Physics();
 

@@ -24,6 +24,11 @@ float CharactersOf(std::int64_t number) {
     return static_cast<float>(std::to_string(number).size());
 }
 
+float ScaleOf(std::int64_t number) {
+    if (number == 1) return 1;
+    return 1 + std::clamp(static_cast<float>(number) * kGrowthPerUnit, 0.0f, kMostGrowth);
+}
+
 }  // namespace
 
 void NumberBehaviour::OnEnable() {
@@ -93,12 +98,11 @@ void NumberBehaviour::UpdateNumberSpacing() {
 }
 
 float NumberBehaviour::RestingScale() const {
-    if (_shownNumber == 1) return 1;
-    return 1 + std::clamp(static_cast<float>(_shownNumber) * kGrowthPerUnit, 0.0f, kMostGrowth);
+    return ScaleOf(_shownNumber);
 }
 
-float NumberBehaviour::HalfWidth() const {
-    return CharactersOf(_shownNumber) * kPitch / 2 * RestingScale();
+float NumberBehaviour::HalfWidthOf(std::int64_t number) {
+    return CharactersOf(number) * kPitch / 2 * ScaleOf(number);
 }
 
 void NumberBehaviour::TriggerPlayerNumberUpdateEvent(std::int64_t currentNumber) {

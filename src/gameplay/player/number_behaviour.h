@@ -52,7 +52,9 @@ public:
     /// The size of the digits shown, when no punch swells them.
     float RestingScale() const;
     /// How far the digits reach to each side.
-    float HalfWidth() const;
+    float HalfWidth() const { return HalfWidthOf(_shownNumber); }
+    /// The same for a number that is not yet shown.
+    static float HalfWidthOf(std::int64_t number);
 
     /// An aid for authoring: the line that shows where the probe points.
     struct Guide {

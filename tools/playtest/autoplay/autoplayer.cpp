@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "gameplay/level_manager.h"
@@ -82,7 +83,10 @@ private:
         const engine::SceneObject& body = runner_->Object();
         Prospect now;
         now.position = body.Position();
-        if (!body.Require<PlayerJump>().IsGrounded()) now.flight = body.Require<engine::RigidBody>().velocity;
+        const auto& jump = body.Require<PlayerJump>();
+        if (!jump.IsGrounded()) now.flight = body.Require<engine::RigidBody>().velocity;
+        // The body's own, and the jump's on top.
+        now.gravity = engine::Physics::kGravity + jump.gravity;
         // A box or a saw slows the runner only for a moment.
         now.speed = std::max(runner_->CurrentSpeed(), runner_->forwardSpeed);
         now.time = engine::Clock::Get().Now();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/saturate.h"
+#include "gameplay/player/number_behaviour.h"
 #include "gameplay/track/jump_point.h"
 
 namespace playtest {
@@ -11,8 +13,6 @@ namespace {
 using engine::Vec3;
 using Effect = Sight::Effect;
 
-/// The body's own, and as much again from the jump.
-constexpr float kJumpGravity = 2 * 9.81f;
 constexpr float kProbeLength = 0.25f;
 constexpr float kDigitHeight = 0.25f;
 constexpr float kDigitHalfDepth = 0.1f;
@@ -27,12 +27,6 @@ constexpr double kNearMissCost = 0.3;
 constexpr double kVideoCost = 2000;
 constexpr double kDiscWorth = 1e6;
 constexpr double kSawCut = 12;
-
-float HalfWidthOf(double number) {
-    int digits = 1;
-    for (double rest = number; rest >= 10; rest /= 10) ++digits;
-    return 0.0875f * digits * (1 + std::min(number * 0.002, 0.5));
-}
 
 double NearMissCost(float gap) {
     return kNearMissCost * std::max(kComfortableMargin - gap, 0.0f) / kComfortableMargin;
@@ -72,7 +66,7 @@ void Prospect::Fly(float length) {
     time += seconds;
     position.z += length;
     if (flight == Vec3{0}) return;
-    const float fall = kJumpGravity * seconds;
+    const float fall = gravity * seconds;
     position.y += (flight.y - fall / 2) * seconds;
     flight.y -= fall;
     if (position.y > 0) return;
@@ -88,7 +82,9 @@ bool Prospect::Meet(const Sight& sight, Vec3 from) {
         return false;
 
     // The space between the two at the start and the end of the step; negative where they overlap.
-    const float span = sight.bounds.Extents().x + (sight.isProbed ? 0 : HalfWidthOf(number));
+    const float span =
+        sight.bounds.Extents().x +
+        (sight.isProbed ? 0 : NumberBehaviour::HalfWidthOf(engine::Saturate<std::int64_t>(number)));
     const float centre = sight.sway.At(time);
     const float gapBefore = std::abs(from.x - centre) - span;
     const float gapAfter = std::abs(position.x - centre) - span;

@@ -15,6 +15,8 @@ struct Prospect {
     /// What a jump adds to the running speed; zero on the ground.
     engine::Vec3 flight{0};
     float speed = 0;
+    /// The pull downwards in the air.
+    float gravity = 0;
     double time = 0;
     double number = 0;
 

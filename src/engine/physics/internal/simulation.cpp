@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics.h"
+
 namespace engine::physics {
 namespace {
-
-constexpr float kGravity = 9.81f;
 
 // The default pools take several megabytes; a full one falls back on the heap.
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -26,7 +26,7 @@ const btManifoldPoint* PressingPoint(const btPersistentManifold& manifold) {
 }  // namespace
 
 Simulation::Simulation(const LayerRules& rules) : rules_(rules), configuration_(SmallPools()) {
-    world_.setGravity({0, -kGravity, 0});
+    world_.setGravity({0, -Physics::kGravity, 0});
     world_.setForceUpdateAllAabbs(false);
     // Overlaps are undone by moving the body, never by speeding it up: the game pushes bodies into things.
     world_.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
