@@ -46,7 +46,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     }
     if (!lowest) {
         const int pageWidth = pages_.empty() ? firstPageWidth_ : std::min(firstPageWidth_, kPageHeight);
-        gl::Texture& page = pages_.emplace_back(pageWidth, kPageHeight, GL_RGBA, nullptr);
+        gl::Texture& page = pages_.emplace_back(pageWidth, kPageHeight, nullptr);
         lowest = &shelves_.emplace_back(Shelf{&page, pageWidth, 0, 0, kPageHeight});
     }
     if (lowest->height < 2 * height) return *lowest;

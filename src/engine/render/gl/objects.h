@@ -58,20 +58,19 @@ private:
     Name<glGenVertexArrays, glDeleteVertexArrays> name_;
 };
 
-/// Filtered linearly and clamped at its edges.
+/// Four bytes a pixel, with no padding, filtered linearly and clamped at its edges.
 class Texture {
 public:
-    /// `format` is GL_RGBA or GL_RED, a byte for each channel, with no padding. The pixels may be null.
-    Texture(int width, int height, GLenum format, const void* pixels);
+    /// The pixels may be null.
+    Texture(int width, int height, const void* pixels);
 
-    void Bind(int unit = 0) const;
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, name_); }
     void Update(int x, int y, int width, int height, const void* pixels);
     /// For a picture that is drawn much smaller than it is. Call it again after an update.
     void MakeMipmaps();
 
 private:
     Name<glGenTextures, glDeleteTextures> name_;
-    GLenum format_;
 };
 
 /// Somewhere to draw. It is left bound; `FatalError` is thrown when the driver cannot make it.

@@ -54,10 +54,6 @@ Program::~Program() {
     glDeleteProgram(id_);
 }
 
-void Program::Set(const char* uniform, int value) const {
-    glUniform1i(glGetUniformLocation(id_, uniform), value);
-}
-
 void Program::Set(const char* uniform, float value) const {
     glUniform1f(glGetUniformLocation(id_, uniform), value);
 }

@@ -20,7 +20,6 @@ public:
     void Use() const { glUseProgram(id_); }
 
     /// Sets a uniform of the program, which must be in use.
-    void Set(const char* uniform, int value) const;
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vec2 value) const;
     void Set(const char* uniform, Vec3 value) const;

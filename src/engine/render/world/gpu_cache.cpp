@@ -35,7 +35,7 @@ const gl::Texture& GpuCache::TextureOf(const Sprite& sprite) {
         if (copy.source == sprite) return copy.texture;
     }
     const Bitmap bitmap = RasteriseSprite(sprite, kTextureSize, kTextureSize);
-    gl::Texture texture(bitmap.width, bitmap.height, GL_RGBA, bitmap.pixels.data());
+    gl::Texture texture(bitmap.width, bitmap.height, bitmap.pixels.data());
     texture.MakeMipmaps();
     return textures_.emplace_back(sprite, std::move(texture)).texture;
 }
