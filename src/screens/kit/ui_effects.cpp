@@ -36,9 +36,13 @@ Tween PopFrom(SceneObject& element, float scale, float seconds) {
     return tween::Scale(element, 1.0f, seconds).SetEase(Ease::OutBounce);
 }
 
+Tween ScaleThereAndBack(SceneObject& element, float scale, float seconds, int loops) {
+    return tween::Scale(element, scale, seconds).SetEase(Ease::Linear).SetLoops(loops, LoopType::Yoyo);
+}
+
 Tween Bounce(SceneObject& element, float scale, float seconds) {
     element.SetLocalScale(Vec3{1});
-    return tween::Scale(element, scale, seconds).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+    return ScaleThereAndBack(element, scale, seconds, 2);
 }
 
 Tween Wobble(SceneObject& element) {

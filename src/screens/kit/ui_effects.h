@@ -20,7 +20,10 @@ void Reopen(engine::CanvasGroup& group, float seconds);
 
 /// Jumps to a scale, and bounces from there to 1.
 engine::Tween PopFrom(engine::SceneObject& element, float scale, float seconds = 0.25f);
-/// Goes from 1 to a scale and back, linearly, in `seconds` each way.
+/// Goes from where it is to a scale and back, linearly, in `seconds` each way. Each way counts as a loop.
+engine::Tween ScaleThereAndBack(engine::SceneObject& element, float scale, float seconds,
+                                int loops = engine::kForever);
+/// Goes from 1 to a scale and back once.
 engine::Tween Bounce(engine::SceneObject& element, float scale = 0.9f, float seconds = 0.05f);
 /// A short sideways wobble.
 engine::Tween Wobble(engine::SceneObject& element);

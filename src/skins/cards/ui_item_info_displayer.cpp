@@ -39,9 +39,7 @@ constexpr Beat kCountingBeat{1.05f, 0.05f, engine::kForever};
 constexpr Beat kCountedBeat{1.5f, 0.1f, kThereAndBack};
 
 engine::Tween Pulse(engine::SceneObject& object, const Beat& beat) {
-    return tween::Scale(object, beat.scale, beat.secondsEachWay)
-        .SetEase(Ease::Linear)
-        .SetLoops(beat.loops, engine::LoopType::Yoyo);
+    return kit::ScaleThereAndBack(object, beat.scale, beat.secondsEachWay, beat.loops);
 }
 
 engine::Tween Slide(engine::SceneObject& object, float distance) {

@@ -3,6 +3,7 @@
 #include "core/data/data_handler.h"
 #include "engine/tween/pose_tweens.h"
 #include "screens/kit/button_press_sound.h"
+#include "screens/kit/ui_effects.h"
 #include "skins/preview/preview.h"
 #include "skins/selection/action_buttons.h"
 #include "skins/selection/locked_notices.h"
@@ -86,9 +87,7 @@ void UISkinsSelection::SetBuyButtonBobbing(bool bobbing) {
     engine::tween::Kill(button);
     button.SetLocalScale({1, 1, 0});
     if (!bobbing || !_isViewVisible) return;
-    engine::tween::Scale(button, kBuyBobScale, kBuyBobSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(engine::kForever, engine::LoopType::Yoyo);
+    kit::ScaleThereAndBack(button, kBuyBobScale, kBuyBobSeconds);
 }
 
 void UISkinsSelection::OnWeaponSwipeButtonPressed() {

@@ -8,6 +8,7 @@
 #include "screens/kit/ad_not_available_panel.h"
 #include "screens/kit/rewarded_offer.h"
 #include "screens/kit/ui_animations.h"
+#include "screens/kit/ui_effects.h"
 #include "skins/timers/ui_time_tick_system.h"
 #include "skins/timers/ui_timer_panel_new.h"
 
@@ -134,9 +135,7 @@ void UIFreeItem::StartClaimButtonAniamtion() {
     if (!_animateClaimButton) return;
     StopClaimButtonAniamtion();
     _claimButton->Object().SetLocalScale(engine::Vec3{kPulseScale});
-    engine::tween::Scale(_claimButton->Object(), 1.0f, kPulseSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(engine::kForever, engine::LoopType::Yoyo);
+    kit::ScaleThereAndBack(_claimButton->Object(), 1, kPulseSeconds);
 }
 
 void UIFreeItem::StopClaimButtonAniamtion() {
