@@ -37,8 +37,7 @@ TEST_F(ShowcaseTest, TheButtonDropsShardsThatAreSeenToLandOnTheTrack) {
     RunFor(0.5f);
     EXPECT_LT(RedHeight(), 0.3f);
 
-    Input::Get().Push({PointerEvent::Kind::Press, {90, 288}});
-    Frames(1);
+    Point(PointerEvent::Kind::Press, {90, 288});
     Input::Get().Push({PointerEvent::Kind::Release, {90, 288}});
     RunFor(3);
 

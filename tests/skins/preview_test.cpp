@@ -23,10 +23,9 @@ protected:
 
     float Yaw() const { return engine::ToEuler(model.LocalRotation()).y; }
     void DragHalfTheScreen() {
-        engine::Input::Get().Push({Kind::Press, {100, 400}});
+        Point(Kind::Press, {100, 400});
+        Point(Kind::Move, {100 + device.screenSize.x / 2, 400});
         Frames(1);
-        engine::Input::Get().Push({Kind::Move, {100 + device.screenSize.x / 2, 400}});
-        Frames(2);
     }
 
     engine::SceneObject& model = Scene().AddChild("Model");

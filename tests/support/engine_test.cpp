@@ -37,4 +37,9 @@ void EngineTest::RunFor(float seconds) {
     Frames(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
+void EngineTest::Point(engine::PointerEvent::Kind kind, engine::Vec2 position, bool isTouch) {
+    engine::Input::Get().Push({kind, position, isTouch});
+    Frames(1);
+}
+
 }  // namespace support

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "engine/storage/temporary_folder.h"
@@ -64,6 +65,8 @@ protected:
 
     void Frames(int count);
     void RunFor(float seconds);
+    /// Runs the frame in which the game sees it.
+    void Point(engine::PointerEvent::Kind kind, engine::Vec2 position, bool isTouch = false);
 
     LogCapture log;
     FakeDevice device;

@@ -44,10 +44,8 @@ struct ScreensFixture : support::ServicesTest {
         TapAt(*center);
     }
     void TapAt(engine::Vec2 position) {
-        for (const auto kind : {engine::PointerEvent::Kind::Press, engine::PointerEvent::Kind::Release}) {
-            engine::Input::Get().Push({kind, position});
-            Frames(1);
-        }
+        for (const auto kind : {engine::PointerEvent::Kind::Press, engine::PointerEvent::Kind::Release})
+            Point(kind, position);
     }
 
     content::Content assets{{}};

@@ -32,11 +32,6 @@ struct UiFixture : support::EngineTest {
         return button;
     }
 
-    /// Runs the frame in which the game sees it.
-    void Point(Kind kind, Vec2 position, bool isTouch = false) {
-        Input::Get().Push({kind, position, isTouch});
-        Frames(1);
-    }
     /// Answers who got the tap: the name of a button, "game", or "" when it was swallowed.
     std::string Tap(Vec2 position = kMiddle) {
         clicks.clear();

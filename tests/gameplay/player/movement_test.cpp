@@ -21,8 +21,7 @@ protected:
             engine::Input::Get().Push({PointerEvent::Kind::Move, {pixels * i / frames, 0}});
             engine.Frame(1.0f / framesPerSecond);
         }
-        engine::Input::Get().Push({PointerEvent::Kind::Release, {pixels, 0}});
-        Frames(1);
+        Point(PointerEvent::Kind::Release, {pixels, 0});
     }
 
     JumpPoint& PlacePad() {
