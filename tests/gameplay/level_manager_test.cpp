@@ -14,7 +14,7 @@ protected:
     int Load(int levelsPlayed, int specificLevel = 0) {
         if (manager) manager->Object().DestroyNow();
         dataFolder.Write("analytics.jsonl", "");
-        Saved().levelsPlayed = levelsPlayed;
+        Player().levelsPlayed = levelsPlayed;
         Spawn([&](engine::SceneObject& object) {
             manager = object.Add<LevelManager>();
             manager->player = object.AddChild("player");

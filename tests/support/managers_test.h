@@ -1,23 +1,20 @@
 #pragma once
 
 #include "ads/hybrid_ad_manager.h"
-#include "core/data/data_handler.h"
+#include "support/saved_data.h"
 #include "support/services_test.h"
 
 namespace support {
 
 /// A fixture in which the managers have started as in the game: analytics is ready, and every ad is
-/// loaded. After an ad has closed, its unit needs `kReloadSeconds` to hold the next.
-class ManagersTest : public ServicesTest {
+/// loaded. After an ad has closed, its unit needs `kReloadSeconds` to hold the next. The records are a new
+/// player's, with no skins.
+class ManagersTest : public ServicesTest, public SavedData {
 protected:
     static constexpr float kReloadSeconds = 0.5f;
 
     ManagersTest();
 
-    /// A new player's records, with no skins; change them in place.
-    static KestrumStudio::Plugin::DataHandler& Data() {
-        return KestrumStudio::Plugin::DataHandler::Instance();
-    }
     static KestrumPlugin::HybridAdManager& Ads() { return KestrumPlugin::HybridAdManager::Instance(); }
     /// From now on no rewarded video is ready.
     void RunOutOfVideos();

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "content/screens/upgrade_table.h"
-#include "core/data/data_handler.h"
 #include "engine/base/format.h"
 #include "playtest/autoplay/autoplayer.h"
 #include "services/local/local_services.h"
 #include "support/engine_test.h"
+#include "support/saved_data.h"
 
 /// A player at the start screen, who notes whether a video was ever shown.
-class CampaignPlayer : public playtest::Driver {
+class CampaignPlayer : public playtest::Driver, public support::SavedData {
 public:
     /// Seconds after which something that is waited for is given up.
     static constexpr double kPatience = 60;
@@ -31,8 +31,6 @@ public:
     static T& Find() {
         return *engine::World::Get().FindActive<T>();
     }
-    static KestrumStudio::Plugin::DataHandler& Data() { return Find<KestrumStudio::Plugin::DataHandler>(); }
-    static int Cash() { return Data().gameData.CashInHand().value; }
 
     /// Declines every offer on the way.
     void GoToStartScreen() {
@@ -59,7 +57,7 @@ public:
     /// Buys the cheaper upgrade for as long as the cash lasts, and answers how many that made.
     int BuyUpgrades() {
         const auto& rows = content::UpgradeTable::Get().rows;
-        const auto& saved = Data().GetPlayerData();
+        const auto& saved = Player();
         for (int bought = 0;; ++bought) {
             const int numberPrice = rows.at(saved.currentNumberLevel + 1).increaseNumberPrice.value;
             const int incomePrice = rows.at(saved.currentIncomeLevel + 1).increaseIncomePrice.value;

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "content/content.h"
-#include "core/data/data_handler.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "screens/kit/next_run.h"
 #include "screens/start/main_panel.h"
+#include "support/saved_data.h"
 #include "support/services_test.h"
 
 /// The real screens with their real wiring, for what a playtest script can neither set up nor see.
-struct ScreensFixture : support::ServicesTest {
-    using DataHandler = KestrumStudio::Plugin::DataHandler;
-
+struct ScreensFixture : support::ServicesTest, support::SavedData {
     /// Boots as far as the start screen.
     void Launch() {
         SetServices(R"({"noFill": ["appOpen", "interstitial"]})");
@@ -27,8 +25,6 @@ struct ScreensFixture : support::ServicesTest {
     static T& The() {
         return *engine::Ref<T>(engine::World::Get().FindActive<T>());
     }
-    static KestrumStudio::Plugin::PlayerData& Player() { return DataHandler::Instance().GetPlayerData(); }
-    static int& Cash() { return DataHandler::Instance().gameData.cashInHand.value; }
     static Strings Texts() { return engine::Ui::Get().VisibleTexts(); }
 
     static std::optional<engine::Vec2> CenterOf(std::string_view button) {

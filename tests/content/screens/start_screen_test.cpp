@@ -118,10 +118,10 @@ TEST_F(StartScreen, TheSwitchesActAtOnceAndAreStoredOnClosing) {
     EXPECT_THAT(device.vibrations, ElementsAre(engine::Vec3{0.5f, 0, 0.5f}));
 
     Tap("settings.close");
-    DataHandler::Instance().GetGameSettings() = {.musicOn = true, .hapticsOn = false};
-    DataHandler::Instance().LoadAllData();
-    EXPECT_FALSE(DataHandler::Instance().GetGameSettings().musicOn);
-    EXPECT_TRUE(DataHandler::Instance().GetGameSettings().hapticsOn);
+    Data().GetGameSettings() = {.musicOn = true, .hapticsOn = false};
+    Data().LoadAllData();
+    EXPECT_FALSE(Data().GetGameSettings().musicOn);
+    EXPECT_TRUE(Data().GetGameSettings().hapticsOn);
 }
 
 TEST_F(StartScreen, RatingIsAskedAtEveryLaunchFromSixLevelsAndOnceAfterARunFromFour) {

@@ -47,12 +47,12 @@ TEST_F(Movement, WaitsForTheStartAndThenSteersEquallyFarAtAnyFrameRate) {
 
 TEST_F(Movement, IsHeldOnTheTrackOnlyInTheFirstSixLevels) {
     Raise<GameStartEvent>();
-    Saved().levelsPlayed = 5;
+    Player().levelsPlayed = 5;
     Drag(0.5f);
     EXPECT_FLOAT_EQ(Position().x, 0.8f);
     EXPECT_TRUE(camera->isPlayerOnRightCorner && !camera->isPlayerInCenter);
 
-    Saved().levelsPlayed = 6;
+    Player().levelsPlayed = 6;
     Drag(-0.8f);
     EXPECT_LT(Position().x, -1.5f);
     EXPECT_TRUE(camera->isPlayerOnLeftCorner && !camera->isPlayerOnRightCorner);

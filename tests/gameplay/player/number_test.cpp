@@ -85,7 +85,7 @@ TEST_F(RunnerNumber, ThePunchDoesNotReachIntoTheNextLane) {
 }
 
 TEST_F(RunnerNumber, ABiggerNumberBreaksItUnlessItIsShielded) {
-    Saved().levelsPlayed = 30;
+    Player().levelsPlayed = 30;
     Begin(10);
     number->MakeInvincible();
     PlaceNumber(305, kTouching, &EnemyNumber::isBiggerNumber);

@@ -59,7 +59,7 @@ RunnerTest::RunnerTest() {
 }
 
 void RunnerTest::Begin(int startingNumber) {
-    Saved().currentNumberLevel = startingNumber;
+    Player().currentNumberLevel = startingNumber;
     Spawn([this](SceneObject& world) {
         BuildFloor(world.AddChild("floor"));
         auto& shards = world.AddChild("shards").Add<BreakableObjectPooler>();

@@ -45,7 +45,6 @@ protected:
     static int ShardsShown();
     engine::Vec3 Position() const { return movement->Object().Position(); }
     static std::int64_t Value() { return NumberBehaviour::CurrentNumber; }
-    static KestrumStudio::Plugin::PlayerData& Saved() { return Data().GetPlayerData(); }
 
     SkinIdSO plainId{"plain"}, flagId{"flag"};
     SkinSO plainSkin, flagSkin;
