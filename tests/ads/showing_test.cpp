@@ -3,6 +3,7 @@
 #include "ads/units/ad_units.h"
 #include "engine/scene/clock.h"
 #include "services/local/ad_screen.h"
+#include "support/events.h"
 #include "support/managers_test.h"
 
 namespace {
@@ -73,9 +74,9 @@ TEST_F(ShowingAds, AVideoClosedEarlyPaysNothingAndTheLowUnitServesTheNextRequest
 
 TEST_F(ShowingAds, ACallbackThatAsksForAnotherVideoKeepsThatReward) {
     Ads().ShowRewarded({this, [this] { AskForVideo(); }});
-    EventManager::RaiseEvent(AdEvents::RewardedVideoCompletedEvent);
+    support::Raise<KestrumPlugin::RewardedVideoCompletedEvent>();
     EXPECT_EQ(rewards, 0);
-    for (int i = 0; i < 2; ++i) EventManager::RaiseEvent(AdEvents::RewardedVideoCompletedEvent);
+    for (int i = 0; i < 2; ++i) support::Raise<KestrumPlugin::RewardedVideoCompletedEvent>();
     EXPECT_EQ(rewards, 1);
 }
 

@@ -2,6 +2,7 @@
 #include "ads/handle_banners.h"
 #include "core/remote_config.h"
 #include "services/local/ad_screen.h"
+#include "support/events.h"
 #include "support/managers_test.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(AdStartUp, OfflineItAnnouncesItselfAtOnceAndStaysInertUntilItIsStartedAga
     EXPECT_TRUE(ads.IsRewardedReady());
     EXPECT_EQ(Records("attribution.jsonl").size(), 4u) << "its own start, and each banner once";
     EXPECT_EQ(announcements, 1);
-    EventManager::RaiseEvent(AdEvents::RewardedVideoCompletedEvent);
+    support::Raise<KestrumPlugin::RewardedVideoCompletedEvent>();
 }
 
 TEST_F(AdStartUp, NetworksThatFailToStartLoadNothing) {

@@ -7,7 +7,6 @@
 
 namespace {
 
-using KestrumPlugin::EventManager;
 using KestrumStudio::Plugin::RuntimeData;
 using testing::Contains;
 using testing::ElementsAre;
@@ -21,7 +20,7 @@ struct LevelEnd : ScreensFixture {
     void Win(std::int64_t number, float multiplier = 1) {
         NumberBehaviour::CurrentNumber = number;
         RuntimeData::Instance().currentMultiplier = multiplier;
-        EventManager::RaiseEvent(Events::LevelCompleteEvent);
+        Raise<LevelCompleteEvent>();
         RunFor(2.2f);
     }
     void SwingTo(int value) {
@@ -57,7 +56,7 @@ TEST_F(LevelEnd, TheCountOfLevelsPlayedDoesNotWrap) {
 }
 
 TEST_F(LevelEnd, TheRunsNoVideoCardGoesWithTheRun) {
-    EventManager::RaiseEvent(Events::RewardedVideoNotAvailableEvent);
+    Raise<RewardedVideoNotAvailableEvent>();
     RunFor(2);
     EXPECT_TRUE(CanTap("notice.close"));
     Win(10);
@@ -105,14 +104,14 @@ TEST_F(LevelEnd, TheVideoNeverPaysLessThanThePlainReward) {
 }
 
 TEST_F(LevelEnd, ASecondFailStartsBothWaitsAfresh) {
-    EventManager::RaiseEvent(Events::LevelFailedEvent);
+    Raise<LevelFailedEvent>();
     RunFor(3.5f);
     EXPECT_THAT(Texts(), Contains("8"));
     Tap("fail.revive");
     FinishVideo();
     RunFor(0.1f);
 
-    EventManager::RaiseEvent(Events::LevelFailedEvent);
+    Raise<LevelFailedEvent>();
     RunFor(0.9f);
     EXPECT_THAT(Texts(), Contains("10"));
     RunFor(4.4f);
@@ -127,7 +126,7 @@ TEST_F(LevelEnd, ASecondFailStartsBothWaitsAfresh) {
 
 TEST_F(LevelEnd, TheToastStaysForASecondAfterTheLastRefusal) {
     for (int refusal = 0; refusal < 2; ++refusal) {
-        EventManager::RaiseEvent(Events::RewardedVideoNotAvailableEvent);
+        Raise<RewardedVideoNotAvailableEvent>();
         RunFor(0.8f);
         EXPECT_THAT(Texts(), Contains("Rewarded Video Not Available!"));
     }

@@ -5,8 +5,11 @@
 #include "engine/ui/ui.h"
 #include "screens/kit/next_run.h"
 #include "screens/start/main_panel.h"
+#include "support/events.h"
 #include "support/saved_data.h"
 #include "support/services_test.h"
+
+using support::Raise;
 
 /// The real screens with their real wiring, for what a playtest script can neither set up nor see.
 struct ScreensFixture : support::ServicesTest, support::SavedData {

@@ -6,8 +6,11 @@
 #include "gameplay/player/player_movement.h"
 #include "gameplay/track/enemy_number.h"
 #include "skins/catalogue/skin_so.h"
+#include "support/events.h"
 #include "support/managers_test.h"
 #include "support/near.h"
+
+using support::Raise;
 
 /// A bare runner on a long floor, under real physics, with its camera and its pools.
 class RunnerTest : public support::ManagersTest {
@@ -17,15 +20,6 @@ protected:
     RunnerTest();
     /// Builds the runner with that saved starting number, and lets it start.
     void Begin(int startingNumber);
-
-    template <class Event>
-    static void Raise(const Event& event = {}) {
-        KestrumPlugin::EventManager::RaiseEvent(event);
-    }
-    template <class Event>
-    static void Raise(decltype(Event::Value) value) {
-        Raise(Event{{}, value});
-    }
 
     /// A `T` on a small trigger box, at that offset from the runner.
     template <class T>

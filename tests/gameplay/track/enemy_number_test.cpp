@@ -38,10 +38,7 @@ protected:
         return colour + (number.isBiggerNumber ? "!" : "");
     }
 
-    static void Announce(float value) {
-        Events::PlayerNumberUpdateEvent.Value = value;
-        Bus::RaiseEvent(Events::PlayerNumberUpdateEvent);
-    }
+    static void Announce(float value) { Raise<PlayerNumberUpdateEvent>(value); }
 
     const engine::MaterialRef red = std::make_shared<engine::Material>();
     const engine::MaterialRef blue = std::make_shared<engine::Material>();

@@ -120,7 +120,7 @@ TEST_F(ObstaclesTest, ACutterTakesTheWholePartOfItsValueEvenInLongFrames) {
     EXPECT_THAT(cutter.Object().Position(), IsNear({0, 0, 5.5f}));
     EXPECT_FALSE(IsShown(cutter));
 
-    Bus::RaiseEvent(Events::PlayerReviveEvent);
+    Raise<PlayerReviveEvent>();
     cutter.ChangeTextAndName();
     EXPECT_EQ(cutter.Object().name, "Box_7");
 }
@@ -134,7 +134,7 @@ TEST_F(ObstaclesTest, AFailStopsACutAndAReviveRestoresTheBox) {
         EXPECT_TRUE(IsShown(*box));
         box->StopInteract();
 
-        Bus::RaiseEvent(Events::PlayerReviveEvent);
+        Raise<PlayerReviveEvent>();
         EXPECT_TRUE(IsSolid(*box));
         EXPECT_EQ(Label(*box), "-4");
         EXPECT_THAT(box->Object().LocalScale(), IsNear(Vec3{1}));
@@ -155,7 +155,7 @@ TEST_F(ObstaclesTest, AFallInTheMiddleOfACutSilencesIt) {
     cutter.cutAudioSource->loop = true;
     cutter.Interact();
     ASSERT_TRUE(cutter.cutAudioSource->IsPlaying());
-    Bus::RaiseEvent(Events::LevelFailedEvent);
+    Raise<LevelFailedEvent>();
     EXPECT_FALSE(cutter.cutAudioSource->IsPlaying());
 }
 

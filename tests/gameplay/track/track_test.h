@@ -3,7 +3,10 @@
 #include "engine/render/label_3d.h"
 #include "gameplay/player/number_behaviour.h"
 #include "gameplay/track/obstacle.h"
+#include "support/events.h"
 #include "support/managers_test.h"
+
+using support::Raise;
 
 /// A fixture with no runner, which writes down what the track's objects raise: "+5", "-1", "speed 2", "wall",
 /// "cut" and "fail".
@@ -31,7 +34,7 @@ private:
     void OnPlus(const PlusNumberEvent& e) { heard_.push_back(engine::Format("+{}", e.Value)); }
     void OnMinus(const MinusNumberEvent& e) {
         heard_.push_back(engine::Format("-{}", e.Value));
-        if ((runnerCanPay -= e.Value) <= 0) Bus::RaiseEvent(Events::LevelFailedEvent);
+        if ((runnerCanPay -= e.Value) <= 0) Raise<LevelFailedEvent>();
     }
     void OnSpeed(const PlayerSpeedModifyEvent& e) { heard_.push_back(engine::Format("speed {}", e.Value)); }
     void OnWall(const NonBreakableWallHitEvent&) { heard_.emplace_back("wall"); }

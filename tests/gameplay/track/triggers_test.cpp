@@ -61,17 +61,17 @@ TEST_F(TriggersTest, ASawCutsTheRunnerUntilTheFirstFail) {
     EXPECT_EQ(Pass(runner, 3), (Heard{"speed 0.75", "speed -1"})) << "time is not carried over";
     EXPECT_EQ(Pass(runner, 7), (Heard{"speed 0.75", "-1", "-1", "speed -1"}));
 
-    Bus::RaiseEvent(Events::OnSettingsPanelShowEvent);
+    Raise<OnSettingsPanelShowEvent>();
     EXPECT_EQ(Pass(runner, 10), (Heard{"speed 0.75", "speed -1"})) << "paused";
-    Bus::RaiseEvent(Events::OnSettingsPanelHideEvent);
+    Raise<OnSettingsPanelHideEvent>();
 
     bool& hasBooster = KestrumStudio::Plugin::RuntimeData::Instance().makeInvincible;
     hasBooster = true;
     EXPECT_EQ(Pass(runner, 10), Heard{});
     hasBooster = false;
 
-    Bus::RaiseEvent(Events::LevelFailedEvent);
-    Bus::RaiseEvent(Events::PlayerReviveEvent);
+    Raise<LevelFailedEvent>();
+    Raise<PlayerReviveEvent>();
     EXPECT_EQ(Pass(runner, 10), Heard{"fail"});
 }
 
@@ -134,7 +134,7 @@ TEST_F(TriggersTest, AReviveMendsABrokenRedBlock) {
         EXPECT_TRUE(block.block->IsActive() && !shards.IsActive() && shard.isKinematic);
         block.BreakMesh();
         EXPECT_TRUE(!block.block->IsActive() && shards.IsActive() && !shard.isKinematic);
-        Bus::RaiseEvent(Events::PlayerReviveEvent);
+        Raise<PlayerReviveEvent>();
     }
 }
 
