@@ -3,11 +3,9 @@
 #include <sstream>
 
 #include "playtest/script.h"
-#include "support/engine_test.h"
+#include "support/services_test.h"
 
 namespace support {
-
-inline constexpr const char* kNoFullScreenAds = R"({"noFill": ["appOpen", "interstitial"]})";
 
 /// Expects every step to pass.
 inline void Play(playtest::Driver& driver, const std::string& steps) {

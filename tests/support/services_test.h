@@ -6,6 +6,8 @@
 
 namespace support {
 
+inline constexpr const char* kNoFullScreenAds = R"({"noFill": ["appOpen", "interstitial"]})";
+
 /// A fixture with an engine and every stand-in service, and no managers.
 class ServicesTest : public EngineTest {
 protected:

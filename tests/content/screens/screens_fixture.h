@@ -15,7 +15,7 @@ using support::Raise;
 struct ScreensFixture : support::ServicesTest, support::SavedData {
     /// Boots as far as the start screen.
     void Launch() {
-        SetServices(R"({"noFill": ["appOpen", "interstitial"]})");
+        SetServices(support::kNoFullScreenAds);
         while (!engine::World::Get().FindActive<MainPanel>()) Frames(1);
         RunFor(0.5f);
     }
