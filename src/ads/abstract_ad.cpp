@@ -71,9 +71,9 @@ void AbstractAd::Validate() {
 
 void AbstractAd::AssignIds() {
     adIds.clear();
-    const std::optional<std::string> text = engine::ReadFile(idsPath);
-    if (!text) throw engine::FatalError(engine::Format("cannot read the identifiers in {}", idsPath));
-    std::istringstream lines(*text);
+    const engine::FileContent file = engine::ReadFile(idsPath);
+    if (!file.bytes) throw engine::FatalError(engine::Format("cannot read the identifiers in {}", idsPath));
+    std::istringstream lines(*file.bytes);
     for (std::string line; std::getline(lines, line);) {
         if (line.ends_with('\r')) line.pop_back();
         if (!IsAdUnitId(Trimmed(line))) continue;

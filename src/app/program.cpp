@@ -30,8 +30,12 @@ engine::Vec2 ParseSize(const std::string& text) {
 }  // namespace
 
 void GameFlags::AddTo(CLI::App& commandLine, const std::string& defaultFolder) {
+    // An empty one would keep nothing, and say nothing of it.
+    const CLI::Validator aFolder(
+        [](const std::string& text) { return text.empty() ? "must name a folder" : ""; }, "DIR");
     commandLine.add_option("--data-dir", dataFolder, "Where progress is kept (" + defaultFolder + ")")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(aFolder);
     commandLine
         .add_option_function<std::string>(
             "--size", [this](const std::string& text) { size = ParseSize(text); },

@@ -10,7 +10,6 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/world.h"
-#include "engine/storage/files.h"
 #include "engine/storage/store.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/ui.h"
@@ -18,14 +17,10 @@
 namespace engine {
 
 struct Engine::Systems {
-    explicit Systems(const Settings& settings)
-        : random(settings.seed),
-          saveFile(PathIn(settings.dataFolder, "save.json")),
-          preferences(PathIn(settings.dataFolder, "prefs.json")) {}
+    explicit Systems(const Settings& settings) : random(settings.seed), storage(settings.dataFolder) {}
 
     Random random;
-    SaveFile saveFile;
-    Preferences preferences;
+    Storage storage;
     MainThread mainThread;
     Clock clock;
     Input input;
@@ -52,8 +47,7 @@ void Engine::Frame(float realSeconds) {
     onRealTime.Emit(realSeconds);
     if (!minimised_) systems_->input.BeginFrame(realSeconds);
     if (IsGameRunning()) GameFrame(realSeconds);
-    systems_->saveFile.Flush();
-    systems_->preferences.Flush();
+    systems_->storage.Flush();
 }
 
 void Engine::GameFrame(float realSeconds) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/format.h"
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
 #include "support/near.h"
 
@@ -75,6 +76,8 @@ TEST_F(LevelsTest, ALevelOrAListThatCannotBePlayedIsRefused) {
     ExpectRefusal(LevelWith(sound), R"({"levels": []})", "list.json: levels: must name at least one");
     ExpectRefusal(LevelWith(sound), R"({"levels": ["two.json"]})",
                   R"(list.json: levels[0]: "two.json" cannot be read)");
+    ExpectRefusal(LevelWith(sound) + std::string(engine::kLargestFile, ' '), kList,
+                  R"("one.json" cannot be read (it is larger than 1024 KiB))");
     ExpectRefusal(LevelWith(sound), R"({"levels": ["one.json"], "only": 2})",
                   "list.json: only: 2 is not between 1 and 1");
 }

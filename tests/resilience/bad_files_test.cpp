@@ -1,10 +1,13 @@
-#include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
+#include <fstream>
 
+#include "engine/base/json.h"
 #include "engine/base/random.h"
 #include "resilience/play.h"
+#include "resilience/programs.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -24,24 +27,6 @@ std::string Noise() {
     for (char& byte : bytes) byte = static_cast<char>(dice.Range(0, 256));
     return bytes;
 }
-
-/// While one exists, no file can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit none{0, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit usual_;
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST(BadFiles, ThatCannotBeReadAreNamedAndKeptAndTheGamePlaysOn) {
     const std::string contents[] = {"", R"({"PlayerDataKey": {"levelsPl)", "[1, 2]", Noise(),
@@ -96,7 +81,7 @@ TEST(BadFiles, AFullDiskSpoilsNoSaveAndIsMadeUpForLater) {
     const support::LogCapture log;
     playtest::Driver driver({.game = {.dataFolder = folder.Path()}});
     {
-        const FullDisk full;
+        const support::FullDisk full;
         Play(driver, "until upgrade.number\ntap upgrade.number\nwait 2\nexpect numberLevel 3");
     }
     EXPECT_EQ(folder.Read("save.json"), kGoodSave);
@@ -104,6 +89,108 @@ TEST(BadFiles, AFullDiskSpoilsNoSaveAndIsMadeUpForLater) {
 
     Play(driver, "wait 2");
     EXPECT_THAT(folder.Read("save.json"), HasSubstr("\"currentNumberLevel\": 3"));
+}
+
+namespace fs = std::filesystem;
+
+constexpr const char* kClaim = R"(until shop
+    tap shop
+    until shop.claim.1
+    tap shop.claim.1
+    wait 3.5
+    tap ad.close
+    until card.close)";
+const std::string kOversized = R"({"CashInHandKey": {"type": 0, "value": 500}})" + std::string(2 << 20, ' ');
+
+/// Something put in the data folder by someone else. `plant` makes it at `path`, given a file outside.
+struct BadFile {
+    const char* name;
+    void (*plant)(const std::string& path, const std::string& outside);
+    bool whilePlaying;
+    /// How many warnings name it.
+    int warnings;
+    /// Where its bytes are kept, if it is kept.
+    const char* keptAs;
+};
+
+void LinkOut(const std::string& path, const std::string& outside) {
+    fs::create_symlink(outside, path);
+}
+
+void HardLinkOut(const std::string& path, const std::string& outside) {
+    fs::create_hard_link(outside, path);
+}
+
+void Pipe(const std::string& path, const std::string&) {
+    mkfifo(path.c_str(), 0644);
+}
+
+void LinkToZeros(const std::string& path, const std::string&) {
+    fs::create_symlink("/dev/zero", path);
+}
+
+void Huge(const std::string& path, const std::string&) {
+    std::ofstream(path) << "{}";
+    fs::resize_file(path, 100 << 20);
+}
+
+void Oversized(const std::string& path, const std::string&) {
+    std::ofstream(path) << kOversized;
+}
+
+void WrongType(const std::string& path, const std::string&) {
+    std::ofstream(path) << R"({"CashInHandKey": {"type": 0, "value": "500"}})";
+}
+
+const BadFile kBadFiles[] = {
+    {"save.json.new", LinkOut, true, 0, nullptr},
+    {"prefs.json.new", LinkOut, true, 0, nullptr},
+    {"analytics.jsonl", LinkOut, false, 1, nullptr},
+    {"attribution.jsonl", LinkOut, false, 1, nullptr},
+    {"analytics.jsonl", HardLinkOut, false, 1, nullptr},
+    {"services.json", Pipe, false, 1, nullptr},
+    {"services.json", LinkToZeros, false, 1, nullptr},
+    {"services.json", Huge, true, 1, nullptr},
+    {"save.json", Oversized, false, 1, "save.json.unreadable"},
+    {"prefs.json", Oversized, false, 1, "prefs.json.unreadable"},
+    {"save.json", WrongType, false, 1, "save.json.unreadable"},
+};
+
+TEST(BadFiles, PlantedByAnotherAreNeitherFollowedNorReadBeyondMeasure) {
+    for (const BadFile& bad : kBadFiles) {
+        SCOPED_TRACE(bad.name);
+        const TemporaryFolder folder;
+        const TemporaryFolder elsewhere;
+        const std::string outside = elsewhere.File("precious");
+        elsewhere.Write("precious", "mine");
+        std::string planted;
+        if (!bad.whilePlaying) bad.plant(folder.File(bad.name), outside);
+        if (bad.keptAs) planted = folder.Read(bad.name);
+
+        const support::LogCapture log;
+        playtest::Driver driver({.game = {.dataFolder = folder.Path()}});
+        Play(driver, "until shop");
+        if (bad.whilePlaying) bad.plant(folder.File(bad.name), outside);
+        Play(driver, kClaim);
+        driver.Quit();
+
+        EXPECT_EQ(elsewhere.Read("precious"), "mine");
+        EXPECT_THAT(log.problems, Contains(HasSubstr(bad.name)).Times(bad.warnings));
+        if (bad.keptAs) {
+            EXPECT_EQ(folder.Read(bad.keptAs), planted);
+        }
+        // The claim is saved all the same.
+        EXPECT_EQ(*engine::Json::Parse(folder.Read("save.json"))->Find("CashInHandKey")->Find("value"), 150);
+        EXPECT_THAT(folder.Read("prefs.json"), HasSubstr("TimeStamp"));
+    }
+}
+
+TEST(BadFlags, ABlankDataFolderEndsEitherProgramWithOneLine) {
+    for (const char* program : {GAME_PROGRAM, PLAYTEST_PROGRAM}) {
+        const support::Ending ending = support::RunProgram({program, "--data-dir", ""});
+        EXPECT_EQ(ending.status, 2) << program;
+        EXPECT_THAT(ending.errors, testing::MatchesRegex("[^\n]*--data-dir[^\n]*\n")) << program;
+    }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/random.h"
 #include "engine/storage/store.h"
 #include "resilience/play.h"
+#include "resilience/programs.h"
 
 namespace {
 
@@ -80,6 +82,111 @@ TEST(Killed, LosesNoProgressAndPaysForNothingItDidNotGet) {
         const auto loaded = std::find(history.begin() + saves - 1, history.end(), folder.Read("save.json"));
         EXPECT_NE(loaded, history.end()) << "after " << saves << " saves";
         EXPECT_THAT(log.problems, testing::Not(testing::Contains(testing::HasSubstr("save.json"))));
+    }
+}
+
+/// A purchase, reached the same way by a process that is then killed while it saves.
+struct Purchase {
+    const char* name;
+    const char* save;
+    /// Steps that lead to the purchase and, once taken, save nothing more when taken again.
+    const char* reach;
+    const char* buy;
+    /// The files that the purchase changes.
+    bool changesPreferences;
+};
+
+const Purchase kPurchases[] = {
+    {"CashFromTheShop", "{}", "until shop\ntap shop\nuntil shop.claim.1",
+     "tap shop.claim.1\nwait 3.5\ntap ad.close\nuntil card.close", true},
+    {"ASkinFromTheShop", "{}", "until shop\ntap shop\nuntil shop.claim.3",
+     "tap shop.claim.3\nwait 3.5\ntap ad.close\nuntil shop.close", true},
+    {"ASkin", R"({"PlayerDataKey": {"levelsPlayed": 4}, "CashInHandKey": {"type": 0, "value": 1100}})",
+     "until skins\ntap skins\nuntil skins.item.2\ntap skins.item.2\nuntil skins.buy",
+     "tap skins.buy\nuntil skins.equip", false},
+    {"AnUpgrade", R"({"CashInHandKey": {"type": 0, "value": 5000}})", "until upgrade.number",
+     "tap upgrade.number\nwait 1", false},
+};
+
+void PrintTo(const Purchase& purchase, std::ostream* out) {
+    *out << purchase.name;
+}
+
+constexpr int kMostChanges = 30;
+
+/// The two files as a start leaves them.
+struct Saved {
+    std::string save;
+    std::string preferences;
+    bool operator==(const Saved&) const = default;
+};
+
+/// Starts the game and ends it. Fails if a draft or a decision outlives the start.
+Saved Start(const TemporaryFolder& folder) {
+    playtest::Driver driver({.game = {.dataFolder = folder.Path()}});
+    support::Play(driver, "await scene StartUp");
+    driver.Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename();
+        EXPECT_FALSE(name.ends_with(".new") || name == "commit.json") << name << " is left";
+    }
+    return {folder.Read("save.json"), folder.Read("prefs.json")};
+}
+
+/// A fresh copy of the folder, for a folder that is not to change.
+void CopyInto(const TemporaryFolder& copy, const TemporaryFolder& folder) {
+    using std::filesystem::copy_options;
+    std::filesystem::copy(folder.Path(), copy.Path(),
+                          copy_options::recursive | copy_options::overwrite_existing);
+}
+
+class KilledWhileSaving : public testing::TestWithParam<Purchase> {};
+
+INSTANTIATE_TEST_SUITE_P(Each, KilledWhileSaving, testing::ValuesIn(kPurchases),
+                         [](const auto& purchase) { return std::string(purchase.param.name); });
+
+TEST_P(KilledWhileSaving, LeavesTheNextStartAllOrNothingOfIt) {
+    const Purchase& purchase = GetParam();
+    const TemporaryFolder prepared;
+    prepared.Write("save.json", purchase.save);
+    prepared.Write("services.json", support::kNoFullScreenAds);
+    {
+        playtest::Driver driver({.game = {.dataFolder = prepared.Path()}});
+        support::Play(driver, purchase.reach);
+    }
+    const TemporaryFolder scripts;
+    scripts.Write("buy.play", std::string(purchase.reach) + "\n" + purchase.buy);
+    const TemporaryFolder untouched;
+    CopyInto(untouched, prepared);
+    const Saved before = Start(untouched);
+
+    // The sanitizers' library would otherwise insist on being loaded first.
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    const std::string asanSettings =
+        std::string("ASAN_OPTIONS=verify_asan_link_order=0:") + (asanOptions ? asanOptions : "");
+    std::vector<Saved> killed;
+    std::optional<Saved> after;
+    for (int change = 1; !after && change <= kMostChanges; ++change) {
+        const TemporaryFolder folder;
+        CopyInto(folder, prepared);
+        const support::Ending ending =
+            support::RunProgram({PLAYTEST_PROGRAM, "--data-dir", folder.Path(), scripts.File("buy.play")},
+                                {"LD_PRELOAD=" KILL_AT_CHANGE, "KILL_FOLDER=" + folder.Path(),
+                                 "KILL_AT=" + std::to_string(change), asanSettings});
+        SCOPED_TRACE("killed before change " + std::to_string(change));
+        if (ending.signal == SIGKILL) {
+            killed.push_back(Start(folder));
+        } else {
+            ASSERT_EQ(ending.status, 0) << ending.errors;
+            after = Start(folder);
+        }
+    }
+    ASSERT_TRUE(after) << "the purchase took more than " << kMostChanges << " changes";
+    EXPECT_FALSE(killed.empty());
+    EXPECT_NE(after->save, before.save);
+    EXPECT_EQ(after->preferences != before.preferences, purchase.changesPreferences);
+    for (std::size_t i = 0; i < killed.size(); ++i) {
+        EXPECT_TRUE(killed[i] == before || killed[i] == *after) << "killed before change " << i + 1;
     }
 }
 

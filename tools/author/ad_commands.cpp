@@ -19,9 +19,9 @@ using engine::Json;
 using KestrumPlugin::AbstractAd;
 
 AssetNode ReadSettings(const std::string& path) {
-    const std::optional<std::string> text = engine::ReadFile(path);
-    if (!text) throw FatalError("cannot read " + path);
-    return AssetNode::Parse(*text, path);
+    const engine::FileContent file = engine::ReadFile(path);
+    if (!file.bytes) throw FatalError("cannot read " + path);
+    return AssetNode::Parse(*file.bytes, path);
 }
 
 Json Edited(const AssetNode& entry, const std::filesystem::path& folder, AdOperation operation) {

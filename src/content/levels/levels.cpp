@@ -14,10 +14,12 @@ namespace {
 
 using engine::AssetNode;
 
-std::optional<AssetNode> Open(const std::filesystem::path& path) {
-    const std::optional<std::string> text = engine::ReadFile(path);
-    if (!text) return std::nullopt;
-    return AssetNode::Parse(*text, path);
+/// Nothing, and the reason in `problem`, when the file cannot be read.
+std::optional<AssetNode> Open(const std::filesystem::path& path, std::string& problem) {
+    const engine::FileContent file = engine::ReadFile(path);
+    problem = file.problem.empty() ? "it is missing" : file.problem;
+    if (!file.bytes) return std::nullopt;
+    return AssetNode::Parse(*file.bytes, path);
 }
 
 /// Builds the level when its root is first active, so that the other nineteen cost a load nothing.
@@ -45,13 +47,17 @@ protected:
 
 Levels::Levels(const std::string& listPath) {
     const std::filesystem::path path = listPath.empty() ? engine::AssetPath("levels/levels.json") : listPath;
-    const std::optional<AssetNode> list = Open(path);
-    if (!list) throw engine::FatalError(engine::Format("{}: the level list cannot be read", path.string()));
+    std::string problem;
+    const std::optional<AssetNode> list = Open(path, problem);
+    if (!list) {
+        throw engine::FatalError(
+            engine::Format("{}: the level list cannot be read ({})", path.string(), problem));
+    }
     list->AllowOnly({"levels", "only"});
 
     for (const AssetNode& name : (*list)["levels"].Items()) {
-        const std::optional<AssetNode> file = Open(path.parent_path() / name.String());
-        if (!file) name.Fail(engine::Format("\"{}\" cannot be read", name.String()));
+        const std::optional<AssetNode> file = Open(path.parent_path() / name.String(), problem);
+        if (!file) name.Fail(engine::Format("\"{}\" cannot be read ({})", name.String(), problem));
         plans_.push_back(ReadLevel(*file));
     }
     if (plans_.empty()) (*list)["levels"].Fail("must name at least one level");

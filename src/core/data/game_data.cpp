@@ -42,6 +42,8 @@ void GameData::LoadSkinsData() {
     const bool repaired = stored_skins::RepairByPosition(loaded, _skinsDataDB);
     stored_skins::RestoreInvariants(loaded, _skinsDataDB);
     _skinsDataDB = std::move(loaded);
+    // The damaged file is kept; what was ignored of the tree goes, so that the next load warns no more.
+    if (engine::SaveFile::Get().IsDamaged()) SaveSkinsData();
     if (!repaired) return engine::Log("Self Loaded Data Data");
     SaveSkinsData();
     engine::Log("Manually Added Data");

@@ -5,10 +5,21 @@
 
 #include "engine/base/log.h"
 #include "engine/base/saturate.h"
+#include "engine/storage/store.h"
+
+namespace {
+
+/// What is ignored is overwritten later, so the file is kept as it was.
+void WarnOfDamage(const std::string& warning) {
+    engine::LogWarning("{}", warning);
+    engine::SaveFile::Get().KeepOriginal();
+}
+
+}  // namespace
 
 StoredRecord::StoredRecord(const engine::Json* record, std::string_view name) : record_(record), name_(name) {
     if (record && !record->AsObject())
-        engine::LogWarning("The saved {} is not a record, and is ignored.", name);
+        WarnOfDamage(engine::Format("The saved {} is not a record, and is ignored.", name));
 }
 
 void StoredRecord::Read(std::string_view field, bool& target) const {
@@ -25,7 +36,8 @@ void StoredRecord::Read(std::string_view field, int& target) const {
     if (!number || *number != std::floor(*number)) return WarnOfType(field, "a whole number");
     target = std::max(0, engine::Saturate<int>(*number));
     if (target != *number) {
-        engine::LogWarning("The saved {}.{} is out of range, and reads as {}.", name_, field, target);
+        WarnOfDamage(
+            engine::Format("The saved {}.{} is out of range, and reads as {}.", name_, field, target));
     }
 }
 
@@ -41,5 +53,5 @@ const engine::Json* StoredRecord::Find(std::string_view field) const {
 }
 
 void StoredRecord::WarnOfType(std::string_view field, std::string_view expected) const {
-    engine::LogWarning("The saved {}.{} is not {}, and is ignored.", name_, field, expected);
+    WarnOfDamage(engine::Format("The saved {}.{} is not {}, and is ignored.", name_, field, expected));
 }

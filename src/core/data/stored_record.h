@@ -6,7 +6,7 @@
 #include "engine/base/json.h"
 
 /// Reads the fields of a record from the save file, which may hold anything. A missing field leaves its
-/// target alone; so does one of the wrong type, with a warning.
+/// target alone; so does one of the wrong type, with a warning, and the file is kept as it was.
 class StoredRecord {
 public:
     /// `name` is for the warnings. No record at all reads like one with no fields.

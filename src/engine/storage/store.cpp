@@ -1,6 +1,9 @@
 #include "engine/storage/store.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/saturate.h"
@@ -13,20 +16,19 @@ namespace fs = std::filesystem;
 
 /// About a second, at one flush a frame.
 constexpr int kFlushesBetweenRetries = 60;
+constexpr const char* kSaveName = "save.json";
+constexpr const char* kPreferencesName = "prefs.json";
+constexpr const char* kNames[] = {kSaveName, kPreferencesName};
 
-std::string BackupPath(const std::string& path) {
-    return path + ".bak";
-}
-
-bool Exists(const std::string& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
+std::string FreeNameBeside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int number = 2; Exists(aside); ++number) aside = Format("{}.unreadable-{}", path, number);
+    return aside;
 }
 
 /// Moves the file to a name that nothing else has. Answers whether it could.
 bool SetAside(const std::string& path, const std::string& reason) {
-    std::string aside = path + ".unreadable";
-    for (int number = 2; Exists(aside); ++number) aside = Format("{}.unreadable-{}", path, number);
+    const std::string aside = FreeNameBeside(path);
     std::error_code failure;
     fs::rename(path, aside, failure);
     if (failure) {
@@ -36,6 +38,17 @@ bool SetAside(const std::string& path, const std::string& reason) {
         LogWarning("{} cannot be read ({}); it is kept as {}.", path, reason, aside);
     }
     return !failure;
+}
+
+/// Completes or undoes a change that a crash interrupted, before anything is loaded.
+const std::string& Recovered(const std::string& folder) {
+    if (folder.empty()) return folder;
+    try {
+        FinishReplacing(folder, kNames);
+    } catch (const FileError& failure) {
+        LogWarning("{} cannot be tidied up after an interrupted save ({}).", folder, failure.what());
+    }
+    return folder;
 }
 
 }  // namespace
@@ -50,17 +63,17 @@ Store::Store(std::string path) : path_(std::move(path)) {
 }
 
 bool Store::Load(const std::string& path) {
-    if (!Exists(path)) return false;
-    std::string reason = "it cannot be opened";
-    if (const std::optional<std::string> text = ReadFile(path)) {
-        std::optional<Json> values = Json::Parse(*text);
+    FileContent file = ReadFile(path);
+    if (!file.bytes && file.problem.empty()) return false;
+    if (file.bytes) {
+        std::optional<Json> values = Json::Parse(*file.bytes);
         if (values && values->AsObject()) {
             values_ = std::move(*values);
             return true;
         }
-        reason = "it does not hold a JSON object";
+        file.problem = "it does not hold a JSON object";
     }
-    if (!SetAside(path, reason)) mustNotWrite_ = true;
+    if (!SetAside(path, file.problem)) mustNotWrite_ = true;
     return false;
 }
 
@@ -69,27 +82,30 @@ void Store::Set(std::string_view key, Json value) {
     if (stored && *stored == value) return;
     values_.Set(key, std::move(value));
     changed_ = true;
-    flushesUntilRetry_ = 0;
 }
 
-void Store::Flush() {
-    if (!changed_ || path_.empty() || mustNotWrite_ || flushesUntilRetry_-- > 0) return;
+void Store::KeepOriginal() {
+    isDamaged_ = true;
+    if (!std::exchange(fileIsGood_, false)) return;  // Nothing of it was loaded, or it is kept already.
+    const std::string aside = FreeNameBeside(path_);
     try {
-        ReplaceFile(path_, values_.Dump(2) + "\n", fileIsGood_ ? BackupPath(path_) : "");
-        changed_ = isFailing_ = false;
-        fileIsGood_ = true;
-    } catch (const std::system_error& failure) {
-        if (!std::exchange(isFailing_, true)) {
-            LogWarning("{} cannot be written ({}); the game plays on and keeps trying.", path_,
-                       failure.code().message());
-        }
-        flushesUntilRetry_ = kFlushesBetweenRetries;
+        LinkOrCopy(path_, aside);
+        LogWarning("{} holds values that cannot be used; it is kept as {}.", path_, aside);
+    } catch (const FileError& failure) {
+        LogWarning(
+            "{} holds values that cannot be used, and cannot be kept ({}), so nothing will be saved to it.",
+            path_, failure.code().message());
+        mustNotWrite_ = true;
     }
 }
 
-Store::~Store() {
-    flushesUntilRetry_ = 0;
-    Flush();
+FileDraft Store::Draft() const {
+    return {path_, values_.Dump(2) + "\n", fileIsGood_};
+}
+
+void Store::NoteWritten() {
+    changed_ = false;
+    fileIsGood_ = true;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
@@ -100,6 +116,40 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const Json* value = Find(key);
     return value && value->AsInteger() ? Saturate<int>(*value->AsInteger()) : fallback;
+}
+
+Storage::Storage(const std::string& folder)
+    : saveFile(PathIn(Recovered(folder), kSaveName)), preferences(PathIn(folder, kPreferencesName)) {}
+
+Storage::~Storage() {
+    flushesUntilRetry_ = 0;
+    Flush();
+}
+
+void Storage::Flush() {
+    Store* const stores[] = {&saveFile, &preferences};
+    if (std::ranges::none_of(stores, &Store::IsDue)) return;
+    if (flushesUntilRetry_ > 0) {
+        --flushesUntilRetry_;
+        return;
+    }
+    std::vector<FileDraft> drafts;
+    for (const Store* store : stores) {
+        if (store->IsDue()) drafts.push_back(store->Draft());
+    }
+    try {
+        ReplaceFiles(drafts);
+        for (Store* store : stores) {
+            if (store->IsDue()) store->NoteWritten();
+        }
+        isFailing_ = false;
+    } catch (const FileError& failure) {
+        if (!std::exchange(isFailing_, true)) {
+            LogWarning("{} cannot be written ({}); the game plays on and keeps trying.", failure.Path(),
+                       failure.code().message());
+        }
+        flushesUntilRetry_ = kFlushesBetweenRetries;
+    }
 }
 
 }  // namespace engine

@@ -1,12 +1,10 @@
 #include "services/local/conditions.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "engine/base/asset_node.h"
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 
 namespace services {
 namespace {
@@ -40,16 +38,6 @@ bool Names(const std::vector<std::string>& list, AdFormat format, const std::str
                                [&](const std::string& name) { return name == id || name == NameOf(format); });
 }
 
-/// Compared by content, because two quick edits can leave the same size and time stamp.
-void ReadInto(std::string& text, const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    text = file < 0 ? "{}" : "";
-    if (file < 0) return;
-    char block[4096];
-    for (ssize_t size; (size = read(file, block, sizeof block)) > 0;) text.append(block, size);
-    close(file);
-}
-
 }  // namespace
 
 Conditions Conditions::Parse(std::string_view text) {
@@ -77,14 +65,23 @@ bool Conditions::FailsToShow(AdFormat format, const std::string& id) const {
     return Names(failToShow, format, id);
 }
 
-ConditionsFile::ConditionsFile(std::string path) : path_(std::move(path)), text_("{}") {
+ConditionsFile::ConditionsFile(std::string path) : path_(path), watch_(std::move(path)), text_("{}") {
     Reread();
 }
 
 bool ConditionsFile::Reread() {
-    ReadInto(latestText_, path_);
-    if (latestText_ == text_) return false;
-    text_ = latestText_;
+    if (!watch_.MayHaveChanged()) return false;
+    engine::FileContent file = engine::ReadFile(path_);
+    if (!file.bytes && !file.problem.empty()) {
+        if (std::exchange(problem_, file.problem) != file.problem)
+            engine::LogWarning("{} cannot be read ({}); the last good values stay.", path_, file.problem);
+        return false;
+    }
+    problem_.clear();
+    // A recent file is read again and again, so only new content counts.
+    if (!file.bytes) file.bytes = "{}";
+    if (*file.bytes == text_) return false;
+    text_ = std::move(*file.bytes);
     try {
         conditions_ = Conditions::Parse(text_);
         return true;

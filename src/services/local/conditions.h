@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/storage/files.h"
 #include "services/local/ad_format.h"
 #include "services/reachability.h"
 
@@ -29,21 +30,24 @@ struct Conditions {
     bool FailsToShow(AdFormat format, const std::string& id) const;
 };
 
-/// Follows `services.json`. No file means the defaults; a malformed one gives one warning, and the last good
-/// values stay.
+/// Follows `services.json`, reading it only when it may have changed. No file means the defaults; a malformed
+/// or unreadable one, such as no regular file or one too large, gives one warning, and the last good values
+/// stay.
 class ConditionsFile {
 public:
     explicit ConditionsFile(std::string path);
 
     const Conditions& Current() const { return conditions_; }
-    /// Answers whether it took over new values. It allocates nothing while the file stays the same.
+    /// Answers whether it took over new values. It reads nothing while the file stays the same.
     bool Reread();
 
 private:
     std::string path_;
+    engine::FileWatch watch_;
     Conditions conditions_;
     std::string text_;
-    std::string latestText_;
+    /// Why the file could not be read last time.
+    std::string problem_;
 };
 
 }  // namespace services

@@ -1,9 +1,9 @@
 #include "services/local/record_file.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 
 namespace services {
 namespace {
@@ -28,10 +28,14 @@ void RecordFile::Append(std::string_view event, engine::Json::Object params) {
     MakeRoom(path_);
     const engine::Json record(
         engine::Json::Object{{"event", std::string(event)}, {"params", std::move(params)}});
-    std::ofstream file(path_, std::ios::app);
-    file << record.Dump() << std::endl;
-    if (!file && !isFailing_) engine::LogWarning("Cannot write {}; its records are being lost.", path_);
-    isFailing_ = !file;
+    try {
+        engine::AppendToFile(path_, record.Dump() + "\n");
+        isFailing_ = false;
+    } catch (const engine::FileError& failure) {
+        if (!std::exchange(isFailing_, true))
+            engine::LogWarning("Cannot write {} ({}); its records are being lost.", path_,
+                               failure.code().message());
+    }
 }
 
 }  // namespace services

@@ -8,7 +8,8 @@
 
 namespace services {
 
-/// Appends a line of JSON for each record. A full file is renamed with ".1", in place of the one before it.
+/// Appends a line of JSON for each record, to no link and to nothing but a plain file. A full file is renamed
+/// with ".1", in place of the one before it.
 class RecordFile {
 public:
     static constexpr std::uintmax_t kFullBytes = 256 * 1024;

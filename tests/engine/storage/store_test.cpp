@@ -3,15 +3,17 @@
 #include <filesystem>
 
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace engine {
 namespace {
 
-struct Storage : testing::Test {
-    void Save(int cash) const { Store(path).Set("cash", cash); }
+struct Stores : testing::Test {
+    void Save(int cash) const { Storage(folder.Path()).saveFile.Set("cash", cash); }
     Json Cash() const {
-        const Store store(path);
-        return store.Find("cash") ? *store.Find("cash") : Json();
+        const Storage storage(folder.Path());
+        const Json* cash = storage.saveFile.Find("cash");
+        return cash ? *cash : Json();
     }
 
     support::LogCapture log;
@@ -19,7 +21,7 @@ struct Storage : testing::Test {
     const std::string path = folder.File("save.json");
 };
 
-TEST_F(Storage, AFrameIsWrittenAsOneAndNothingIsWrittenWhenNothingChanged) {
+TEST_F(Stores, AFrameIsWrittenAsOneAndNothingIsWrittenWhenNothingChanged) {
     support::FakeDevice device;
     Engine engine({.dataFolder = folder.Path()});
     SaveFile::Get().Set("cash", 5);
@@ -34,7 +36,7 @@ TEST_F(Storage, AFrameIsWrittenAsOneAndNothingIsWrittenWhenNothingChanged) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
-TEST_F(Storage, EveryUnreadableFileIsKeptAndTheBackupIsLoaded) {
+TEST_F(Stores, EveryUnreadableFileIsKeptAndTheBackupIsLoaded) {
     Save(1);
     Save(2);
     const std::pair<std::string, std::string> damage[] = {{"{\"cash\": ", "save.json.unreadable"},
@@ -49,17 +51,20 @@ TEST_F(Storage, EveryUnreadableFileIsKeptAndTheBackupIsLoaded) {
     for (const auto& [content, keptAs] : damage) EXPECT_EQ(folder.Read(keptAs), content);
 }
 
-TEST_F(Storage, AFullDiskWarnsOnceKeepsTheOldFileAndIsTriedAgain) {
+TEST_F(Stores, AFullDiskWarnsOnceKeepsTheOldFileAndIsTriedAgain) {
     Save(1);
-    std::filesystem::create_symlink("/dev/full", path + ".new");
-    Store store(path);
-    store.Set("cash", 2);
-    for (int frame = 0; frame < 200; ++frame) store.Flush();
-    EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("No space left")));
+    Storage storage(folder.Path());
+    storage.saveFile.Set("cash", 2);
+    storage.preferences.Set("stamp", "now");
+    {
+        const support::FullDisk full;
+        for (int frame = 0; frame < 200; ++frame) storage.Flush();
+    }
+    EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("save.json cannot be written")));
     EXPECT_EQ(Cash(), Json(1));
+    EXPECT_EQ(folder.Read("prefs.json"), "");
 
-    std::filesystem::remove(path + ".new");
-    for (int frame = 0; frame < 200; ++frame) store.Flush();
+    for (int frame = 0; frame < 200; ++frame) storage.Flush();
     EXPECT_EQ(Cash(), Json(2));
 }
 
