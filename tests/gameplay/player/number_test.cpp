@@ -125,6 +125,19 @@ TEST_F(RunnerNumber, EachOtherBreakHasItsReasonAndItsVibration) {
     EXPECT_EQ(fails, 3);
 }
 
+TEST_F(RunnerNumber, ABreakAfterAFallDoesNotFailTheRunAgain) {
+    Begin(10);
+    Raise<LevelFailedEvent>();
+    number->OnObstacleTrigger("saw");
+    EXPECT_TRUE(number->IsBroken());
+    EXPECT_EQ(fails, 1);
+    EXPECT_THAT(AnalyticsEvents(), testing::IsEmpty());
+
+    Raise<PlayerReviveEvent>();
+    number->OnObstacleTrigger("saw");
+    EXPECT_EQ(fails, 2);
+}
+
 TEST_F(RunnerNumber, TheLabelShowsWhatWasLostButTheNewTotalOfAGain) {
     Begin(10);
     number->MakeInvincible();
