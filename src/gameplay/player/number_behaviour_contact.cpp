@@ -65,6 +65,7 @@ void NumberBehaviour::PayGreenNumber(EnemyNumber& enemyNumber) {
     const engine::SceneObject& object = enemyNumber.Object();
     if (object.Children().size() > kBadgeChild) object.Child(kBadgeChild).SetActive(false);
     UpdateModel();
+    TriggerPlayerNumberUpdateEvent(CurrentNumber);
 }
 
 void NumberBehaviour::OnObstacleTrigger(std::string_view obstacleName) {
