@@ -47,7 +47,9 @@ TEST_F(RunnerNumber, EveryDigitWearsTheEquippedSkin) {
     Begin(7);
     const auto worn = [&] { return number->Digits()[0]->Object().Require<engine::MeshRenderer>().material; };
     EXPECT_EQ(worn(), plainSkin.Material);
-    Raise(SkinEquippedEvent{{}, &flagId});
+    SkinEquippedEvent equipped;
+    equipped.SkinIdSO = &flagId;
+    Raise(equipped);
     number->SetNumber(3);
     EXPECT_EQ(worn(), flagSkin.Material);
 }

@@ -24,7 +24,9 @@ protected:
     }
     template <class Event>
     static void Raise(decltype(Event::Value) value) {
-        Raise(Event{{}, value});
+        Event event;
+        event.Value = value;
+        Raise(event);
     }
 
     /// A `T` on a small trigger box, at that offset from the runner.
