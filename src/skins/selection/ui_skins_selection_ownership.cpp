@@ -14,11 +14,19 @@ using KestrumStudio::Plugin::DataHandler;
 using KestrumStudio::Plugin::RuntimeData;
 
 void UISkinsSelection::OnBuyButtonPressed() {
-    kit::Bounce(_buyButton->Object()).OnComplete({this, &UISkinsSelection::Buy});
+    BounceAndAct(_buyButton->Object(), &UISkinsSelection::Buy);
 }
 
 void UISkinsSelection::OnSelectButtonPressed() {
-    kit::Bounce(_equipButton->Object()).OnComplete({this, &UISkinsSelection::Equip});
+    BounceAndAct(_equipButton->Object(), &UISkinsSelection::Equip);
+}
+
+void UISkinsSelection::BounceAndAct(engine::SceneObject& button, void (UISkinsSelection::*act)()) {
+    const UISkinButton* shown = _currentlyPressedUISkinButton;
+    kit::Bounce(button).OnComplete({this, [this, shown, act] {
+        // A press is for the skin on display at the press, not for one tapped while the button bounced.
+        if (shown && shown == _currentlyPressedUISkinButton) (this->*act)();
+    }});
 }
 
 void UISkinsSelection::Buy() {
