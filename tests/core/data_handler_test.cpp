@@ -134,7 +134,7 @@ TEST_F(SavedData, EachSkinHasOneRecordEachRecordASkinAndExactlyOneIsEquipped) {
         {"c+*", "c+* a+ b"},
         {"a+ b+ c", "a+* b+ c"},
         {"a+ b+* c+*", "a+ b+* c+"},
-        {"a+ ?+* c+", "a+* c+ b"},
+        {"a+ ?+* c+", "a+* c+ b"},  // A record that names no skin is dropped.
         {"a+* b b+ c", "a+* b+ b+ c"},
     };
     for (const auto& [stored, loaded] : cases) {

@@ -56,8 +56,9 @@ void MarkArea(SceneObject& object, const Workbench::Area& area) {
     const float back = area.z - area.length / 2;
     const float front = area.z + area.length / 2;
     if (back < content::kFurthestBack || front > content::kLongestLevel) {
-        throw CLI::ValidationError(engine::Format("the area runs from z = {} to {}, beyond a level's {} to {}",
-                                                  back, front, content::kFurthestBack, content::kLongestLevel));
+        throw CLI::ValidationError(
+            engine::Format("the area runs from z = {} to {}, beyond a level's {} to {}", back, front,
+                           content::kFurthestBack, content::kLongestLevel));
     }
     area.Mark(object);
 }

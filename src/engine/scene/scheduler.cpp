@@ -41,9 +41,7 @@ struct ScheduledTask {
         return clock.FrameNumber() > scheduledInFrame && clock.Now() + kRounding >= dueTime;
     }
     /// A step that fell due in this frame as well, after the one that has just run.
-    bool IsDueAgain(const Clock& clock) const {
-        return !awaitsFrame && clock.Now() + kRounding >= dueTime;
-    }
+    bool IsDueAgain(const Clock& clock) const { return !awaitsFrame && clock.Now() + kRounding >= dueTime; }
 
     void Run() {
         if (!routine) {

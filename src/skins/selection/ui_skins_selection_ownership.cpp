@@ -22,11 +22,12 @@ void UISkinsSelection::OnSelectButtonPressed() {
 }
 
 void UISkinsSelection::BounceAndAct(engine::SceneObject& button, void (UISkinsSelection::*act)()) {
+    // A press is for the skin on display at the press, not for one that a tap shows while the button bounces.
     const UISkinButton* shown = _currentlyPressedUISkinButton;
-    kit::Bounce(button).OnComplete({this, [this, shown, act] {
-        // A press is for the skin on display at the press, not for one tapped while the button bounced.
+    const auto actIfStillShown = [this, shown, act] {
         if (shown && shown == _currentlyPressedUISkinButton) (this->*act)();
-    }});
+    };
+    kit::Bounce(button).OnComplete({this, actIfStillShown});
 }
 
 void UISkinsSelection::Buy() {

@@ -129,7 +129,8 @@ TEST_F(LevelEnd, ASecondFailStartsBothWaitsAfresh) {
 TEST_F(LevelEnd, TheReviveOfferClosesElevenSecondsAfterTheFailAtAnyFrameRate) {
     for (const float frameSeconds : {1 / 30.0f, 1 / 144.0f, 0.035f}) {
         const auto runFor = [&](float seconds) {
-            for (int frame = 0; frame < std::lround(seconds / frameSeconds); ++frame) engine.Frame(frameSeconds);
+            for (int frame = 0; frame < std::lround(seconds / frameSeconds); ++frame)
+                engine.Frame(frameSeconds);
         };
         EventManager::RaiseEvent(Events::LevelFailedEvent);
         runFor(10.9f);

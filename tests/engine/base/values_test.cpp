@@ -52,7 +52,10 @@ TEST(AssetNode, AMistakeNamesTheFileTheEntryAndTheReason) {
         {[&] { saw["x"].Float(0, 9); }, "a.json: rows[0].x: 1e+308 is not between 0 and 9"},
         {[&] { saw["z"].Float(0, 9); }, "a.json: rows[0].z: -1 is not between 0 and 9"},
         {[&] { saw["kind"].String(); }, "a.json: rows[0].kind: must be a text"},
-        {[&] { saw.AllowOnly({"z", "x"}); }, "a.json: rows[0]: unknown field \"kind\""},
+        {[&] {
+             saw.AllowOnly({"z", "x"});
+         },
+         "a.json: rows[0]: unknown field \"kind\""},
         {[] { AssetNode::Parse("{\n[", "b.json"); }, "b.json: parse error at line 2"},
         {[] { AssetNode::Load("nowhere.json"); }, "nowhere.json: the asset is missing"},
     };

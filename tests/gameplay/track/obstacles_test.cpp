@@ -116,7 +116,8 @@ TEST_F(ObstaclesTest, AMinusBoxTakesItsWholeValueBeforeItHidesAtAnyFrameRate) {
     for (const float framesPerSecond : {30.0f, 60.0f, 144.0f}) {
         auto& box = Make<MinusNumberObstacle>(20);
         box.Interact();
-        for (int frame = 0; frame < 2 * framesPerSecond && IsShown(box); ++frame) engine.Frame(1 / framesPerSecond);
+        for (int frame = 0; frame < 2 * framesPerSecond && IsShown(box); ++frame)
+            engine.Frame(1 / framesPerSecond);
         const Heard heard = TakeHeard();
         EXPECT_EQ(std::ranges::count(heard, "-1"), 20) << framesPerSecond;
         EXPECT_EQ(heard.back(), "cut") << framesPerSecond;
