@@ -8,7 +8,8 @@ namespace engine {
 
 /// `co_await Wait{seconds}` resumes that much game time after the step before it was due, so a routine that
 /// waits in steps keeps to game time at any frame rate: steps that fall due in one frame all run in it, one
-/// after another. The first step after the start, and any after a wait of zero or less, run on a later frame.
+/// after another. The step after the one that runs at the start, and one after a wait of zero or less, runs
+/// on a later frame.
 struct Wait {
     float seconds;
 };
