@@ -53,7 +53,8 @@ std::vector<Frame> PlayToWin(playtest::Driver& driver, engine::Screenshots* scre
 
 void MeasureEvents() {
     // Every red number on the track listens to this one.
-    const PlayerNumberUpdateEvent event{.Value = static_cast<float>(NumberBehaviour::CurrentNumber)};
+    PlayerNumberUpdateEvent event;
+    event.Value = static_cast<float>(NumberBehaviour::CurrentNumber);
     const long before = Allocations();
     for (int i = 0; i < kRaises; ++i) KestrumPlugin::EventManager::RaiseEvent(event);
     Row("allocations in raising an event 1000 times", Allocations() - before, 0, "", 0);

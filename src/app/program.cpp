@@ -45,6 +45,14 @@ void GameFlags::AddTo(CLI::App& commandLine, const std::string& defaultFolder) {
         "--verbose", [] { engine::SetVerbose(true); }, "Log plain lines too");
 }
 
+void AddSeedOption(CLI::App& command, std::uint64_t& seed, const std::string& description) {
+    // Read as unsigned, -1 would be taken for the largest seed.
+    const auto notNegative = [](const std::string& text) {
+        return text.starts_with('-') ? engine::Format("{} is negative", text) : std::string();
+    };
+    command.add_option("--seed", seed, description)->type_name("N")->check(CLI::Validator(notNegative, ""));
+}
+
 int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& body) try {
     commandLine.parse(argc, argv);
     return body();

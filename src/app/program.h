@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,9 @@ struct GameFlags {
 
     void AddTo(CLI::App& commandLine, const std::string& defaultFolder);
 };
+
+/// Adds "--seed" for a seed of the game's randomness, which is never negative.
+void AddSeedOption(CLI::App& command, std::uint64_t& seed, const std::string& description);
 
 /// Parses the command line and then runs `body`, answering the exit status. A bad flag ends the program with
 /// one line and status 2, a `FatalError` with one line and status 1.

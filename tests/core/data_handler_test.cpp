@@ -36,18 +36,23 @@ struct SavedData : support::EngineTest {
         return record ? record->Dump() : "";
     }
 
-    /// Skins are written as their id, or "?" for none, with "+" when owned and "*" when equipped.
-    static void StoreSkins(const std::string& skins) {
-        Json::Array list;
-        std::istringstream words(skins);
-        for (std::string word; words >> word;) {
-            list.emplace_back(Json::Object{{"SkinIdSO", word.substr(0, 1)},
-                                           {"IsSkinPurchased", word.find('+') != word.npos},
-                                           {"IsSkinSelected", word.find('*') != word.npos}});
+    /// Skins are written as their id, or "?" for none, with "+" when owned and "*" when equipped. Each string
+    /// is a list of flags.
+    static void StoreSkins(std::initializer_list<std::string> lists) {
+        Json::Array types;
+        for (const std::string& skins : lists) {
+            Json::Array list;
+            std::istringstream words(skins);
+            for (std::string word; words >> word;) {
+                list.emplace_back(Json::Object{{"SkinIdSO", word.substr(0, 1)},
+                                               {"IsSkinPurchased", word.find('+') != word.npos},
+                                               {"IsSkinSelected", word.find('*') != word.npos}});
+            }
+            types.emplace_back(Json::Object{{"SkinType", 1}, {"_skinsDataDBList", std::move(list)}});
         }
-        Store("SkinsDataKey",
-              R"({"_skinsTypeDBList": [{"SkinType": 1, "_skinsDataDBList": )" + Json(list).Dump() + "}]}");
+        SaveFile::Get().Set("SkinsDataKey", Json::Object{{"_skinsTypeDBList", std::move(types)}});
     }
+    static void StoreSkins(const std::string& skins) { StoreSkins({skins}); }
     std::string Skins() const {
         std::string text;
         for (const SkinDB& skin : data->GetAllSkinsData().GetSkinTypeByType(SkinType::Flags)->GetAllSkins()) {
@@ -116,19 +121,20 @@ TEST_F(SavedData, ADamagedFieldCostsOnlyItselfAndGivesAWarning) {
 TEST_F(SavedData, SkinsThatLostTheirIdentityAreRepairedByPositionAndSaved) {
     StoreSkins("?+ ?+* c ?+");
     Load();
-    EXPECT_EQ(Skins(), "a+ b+* c ?+");
+    EXPECT_EQ(Skins(), "a+ b+* c");
+    EXPECT_EQ(Stored("SkinsDataKey").find("null"), std::string::npos);
     EXPECT_THAT(log.lines, Contains("Manually Added Data"));
     Load();
     EXPECT_THAT(log.lines, Contains("Self Loaded Data Data"));
 }
 
-TEST_F(SavedData, EverySkinGetsARecordAndExactlyOneIsEquipped) {
+TEST_F(SavedData, EachSkinHasOneRecordEachRecordASkinAndExactlyOneIsEquipped) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "a+* b c"},
         {"c+*", "c+* a+ b"},
         {"a+ b+ c", "a+* b+ c"},
         {"a+ b+* c+*", "a+ b+* c+"},
-        {"a+ ?+* c+", "a+* ?+ c+ b"},
+        {"a+ ?+* c+", "a+* c+ b"},  // A record that names no skin is dropped.
         {"a+* b b+ c", "a+* b+ b+ c"},
     };
     for (const auto& [stored, loaded] : cases) {
@@ -136,6 +142,12 @@ TEST_F(SavedData, EverySkinGetsARecordAndExactlyOneIsEquipped) {
         Load();
         EXPECT_EQ(Skins(), loaded) << stored;
     }
+    // A second list of flags would never be read, but what it owns stays owned.
+    StoreSkins({"a+*", "c+*"});
+    Load();
+    EXPECT_EQ(Skins(), "a+* b c+");
+    EXPECT_EQ(data->GetAllSkinsData()._skinsTypeDBList.size(), 1u);
+
     for (const char* stored : {"7", "{}", R"({"_skinsTypeDBList": [null, {"SkinType": 0}]})"}) {
         Store("SkinsDataKey", stored);
         Load();

@@ -77,6 +77,14 @@ TEST_F(EventBus, NeitherANamesakeNorTheBaseTypeHearsAnEvent) {
     EventManager::AddListener(&c, &Hearer::Hear<KestrumPlugin::GameEvent>);
     EventManager::RaiseEvent(Events::RewardedVideoCompletedEvent);
     EXPECT_EQ(heard, "b");
+
+    // Also when it is raised as its base: the exact type picks the listeners.
+    heard.clear();
+    const KestrumPlugin::GameEvent& asBase = Events::RewardedVideoCompletedEvent;
+    EventManager::RaiseEvent(asBase);
+    EXPECT_EQ(heard, "b");
+    EventManager::RaiseEvent(KestrumPlugin::GameEvent{});
+    EXPECT_EQ(heard, "bc");
 }
 
 }  // namespace

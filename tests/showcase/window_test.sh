@@ -47,3 +47,5 @@ ends_cleanly_on INT
 
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" >"$log" 2>&1 && fail "it ran with no display"
 [ "$(wc -l <"$log")" = 1 ] && grep -q "no display" "$log" || fail "no display did not give one clear line"
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 "$program" >"$log" 2>&1 && fail "it ran on a display that is not there"
+grep -q "nothing answers at DISPLAY=:987" "$log" || fail "a display that does not answer was not named"

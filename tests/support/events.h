@@ -12,7 +12,9 @@ void Raise(const Event& event = {}) {
 /// The same, carrying that value.
 template <class Event>
 void Raise(decltype(Event::Value) value) {
-    Raise(Event{{}, value});
+    Event event;
+    event.Value = value;
+    Raise(event);
 }
 
 }  // namespace support

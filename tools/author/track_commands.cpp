@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/program.h"
 #include "author/workbench.h"
 #include "content/levels/entry_reader.h"
 #include "content/levels/track_numbers.h"
+#include "engine/base/format.h"
 #include "gameplay/authoring/instaniate_numbers.h"
 #include "gameplay/authoring/random_number_spawner.h"
 #include "gameplay/authoring/square_of_2_spawner.h"
@@ -28,7 +30,6 @@ struct Request {
     Workbench::Area area;
     std::uint64_t seed = 1;
     int value = 1;
-    bool isRed = false;
     bool isGreen = false;
     bool isBonus = false;
     std::string pattern = "linear";
@@ -45,14 +46,25 @@ void PlainNumber(SceneObject& object) {
 void CreateNumber(SceneObject& object, const Request& request) {
     InstaniateNumbers& tool = content::AddNumberTool(object);
     tool.numberToCreate = request.value;
-    tool.isBiggerNumber = request.isRed;
     tool.isAdNumber = request.isGreen;
     tool.isBonusNumber = request.isBonus;
     tool.CreateNumber();
 }
 
+/// Refuses an area that reaches beyond where a level file may place anything.
+void MarkArea(SceneObject& object, const Workbench::Area& area) {
+    const float back = area.z - area.length / 2;
+    const float front = area.z + area.length / 2;
+    if (back < content::kFurthestBack || front > content::kLongestLevel) {
+        throw CLI::ValidationError(
+            engine::Format("the area runs from z = {} to {}, beyond a level's {} to {}", back, front,
+                           content::kFurthestBack, content::kLongestLevel));
+    }
+    area.Mark(object);
+}
+
 void SpawnPatternOfNumbers(SceneObject& object, const Request& request) {
-    request.area.Mark(object);
+    MarkArea(object, request.area);
     auto& spawner = object.Add<RandomNumberSpawner>();
     spawner.numberPrefab = PlainNumber;
     spawner.spawnPattern = kPatterns.at(request.pattern);
@@ -63,7 +75,7 @@ void SpawnPatternOfNumbers(SceneObject& object, const Request& request) {
 }
 
 void SpawnPowers(SceneObject& object, const Request& request) {
-    request.area.Mark(object);
+    MarkArea(object, request.area);
     auto& spawner = object.Add<SquareOf2Spawner>();
     spawner.numberValuePrefabs.assign(9, PlainNumber);
     spawner.maxNumber = request.max;
@@ -75,7 +87,7 @@ void AddAreaFlags(CLI::App& command, Request& request) {
         ->check(CLI::Range(0.0, 4.0));
     command.add_option("--length", request.area.length, "The area's size along it")
         ->check(CLI::Range(0.0, 100.0));
-    command.add_option("--seed", request.seed, "Another seed gives other random places");
+    app::AddSeedOption(command, request.seed, "Another seed gives other random places");
 }
 
 }  // namespace
@@ -97,13 +109,14 @@ void AddTrackCommands(CLI::App& commandLine, std::ostream& out) {
         return command;
     };
 
-    CLI::App* number = add("number", "Build one track number", CreateNumber);
+    CLI::App* number =
+        add("number", "Build one track number. Its colour follows the runner, unless it is green or gold",
+            CreateNumber);
     number->add_option("value", request->value, "Its value")
         ->required()
         ->check(CLI::Range(1, content::kHighestValue));
-    number->add_flag("--red", request->isRed, "Bigger than the runner");
-    number->add_flag("--green", request->isGreen, "Paid after a video");
-    number->add_flag("--bonus", request->isBonus, "Gold, and always safe to take");
+    CLI::Option* green = number->add_flag("--green", request->isGreen, "Paid after a video");
+    number->add_flag("--bonus", request->isBonus, "Gold, and always safe to take")->excludes(green);
 
     CLI::App* spawn = add("spawn", "Fill an area with the numbers 1, 2, 3 and so on", SpawnPatternOfNumbers);
     AddAreaFlags(*spawn, *request);

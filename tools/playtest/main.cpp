@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     playtest::Driver::Settings settings;
     std::string scriptPath;
     flags.AddTo(commandLine, "a temporary folder");
-    commandLine.add_option("--seed", settings.game.seed, "The seed of the game's randomness (1)");
+    app::AddSeedOption(commandLine, settings.game.seed, "The seed of the game's randomness (1)");
     commandLine.add_option("--fps", settings.framesPerSecond, "Frames to a simulated second (60)")
         ->check(CLI::Range(1, 1000));
     commandLine.add_option("SCRIPT", scriptPath, "The steps (standard input)")->check(CLI::ExistingFile);

@@ -9,9 +9,6 @@ namespace {
 
 using engine::AssetNode;
 
-constexpr float kFurthestAside = 4;
-constexpr float kFurthestBack = -10;
-
 /// The groups of fields that a kind may have, beside "kind", "x" and "z".
 enum Fields : unsigned {
     kValue = 1,

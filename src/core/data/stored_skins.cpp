@@ -64,6 +64,19 @@ void SelectExactlyOne(SkinsTypeDB& type, const SkinsTypeDB& authored) {
     type.SetSkinSelectStatusById(selected, true);
 }
 
+/// Keeps the first list of each type, and in every list the records that name a skin.
+void DropWhatNoLookupReaches(SkinsDataDB& tree) {
+    std::vector<SkinType> seen;
+    std::erase_if(tree._skinsTypeDBList, [&](const SkinsTypeDB& type) {
+        if (std::ranges::count(seen, type.SkinType) > 0) return true;
+        seen.push_back(type.SkinType);
+        return false;
+    });
+    for (SkinsTypeDB& type : tree._skinsTypeDBList) {
+        std::erase_if(type._skinsDataDBList, [](const SkinDB& skin) { return !skin.SkinIdSO; });
+    }
+}
+
 }  // namespace
 
 Json Write(const SkinsDataDB& tree) {
@@ -114,6 +127,7 @@ void RestoreInvariants(SkinsDataDB& tree, const SkinsDataDB& authored) {
         }
         SelectExactlyOne(*type, authoredType);
     }
+    DropWhatNoLookupReaches(tree);
 }
 
 }  // namespace stored_skins

@@ -14,7 +14,8 @@ SkinsDataDB Read(const engine::Json& stored, const SkinsDataDB& authored);
 /// same place. Answers whether it did.
 bool RepairByPosition(SkinsDataDB& tree, SkinsDataDB& authored);
 /// Gives every authored skin a record, and leaves exactly one known skin of each type selected. A skin that
-/// any record says is owned stays owned.
+/// any record says is owned stays owned. Then drops the records that name no skin, and every list of a type
+/// but the first, which no lookup would reach.
 void RestoreInvariants(SkinsDataDB& tree, const SkinsDataDB& authored);
 
 }  // namespace stored_skins

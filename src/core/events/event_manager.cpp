@@ -3,6 +3,12 @@
 namespace KestrumPlugin {
 
 decltype(EventManager::_eventLookups) EventManager::_eventLookups;
+decltype(EventManager::_raisers) EventManager::_raisers;
+
+void EventManager::RaiseAsExactType(const GameEvent& gameEvent) {
+    const auto raiser = _raisers.find(typeid(gameEvent));
+    if (raiser != _raisers.end()) raiser->second(gameEvent);
+}
 
 bool EventManager::Register(const Identity& listener) {
     // Receivers that went without removing their listeners are swept out whenever the table has doubled.

@@ -75,8 +75,10 @@ int AssetNode::Int(int min, int max) const {
 
 float AssetNode::Float(float min, float max) const {
     if (!value_->AsNumber()) Fail("must be a number");
-    const auto number = static_cast<float>(std::clamp(*value_->AsNumber(), -1e30, 1e30));
-    if (number < min || number > max) Fail(Format("{} is not between {} and {}", number, min, max));
+    const double written = *value_->AsNumber();
+    // Compared as the game keeps it, but reported as written.
+    const auto number = static_cast<float>(std::clamp(written, -1e30, 1e30));
+    if (number < min || number > max) Fail(Format("{} is not between {} and {}", written, min, max));
     return number;
 }
 

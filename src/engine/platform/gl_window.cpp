@@ -37,6 +37,15 @@ const char* DriversToTry() {
     return mayHaveWayland || SDL_GetHint(SDL_HINT_VIDEODRIVER) ? nullptr : "x11,kmsdrm,offscreen";
 }
 
+/// What to do about it: name the display that was asked for, or ask for one.
+std::string NoDisplayAdvice() {
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* display = SDL_getenv(variable);
+        if (display && *display) return Format("nothing answers at {}={}", variable, display);
+    }
+    return "set DISPLAY or WAYLAND_DISPLAY";
+}
+
 /// The leak checker takes what a driver keeps in its statics for lost, once the driver has been unloaded.
 [[maybe_unused]] void KeepLibrariesLoaded() {
     std::vector<std::string> paths;
@@ -67,7 +76,7 @@ GlWindow::GlWindow() : video_(kOffScreenDriver) {
 
 GlWindow::GlWindow(const std::string& title, Vec2 size) : video_(DriversToTry()) {
     if (FellBackOffScreen()) {
-        throw FatalError("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY.");
+        throw FatalError(Format("There is no display to open a window on: {}.", NoDisplayAdvice()));
     }
     Open(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(Handle(), kSmallestSide, kSmallestSide);

@@ -6,7 +6,10 @@
 
 namespace engine {
 
-/// `co_await Wait{seconds}` resumes after that much game time, and never before the next frame.
+/// `co_await Wait{seconds}` resumes that much game time after the step before it was due, so a routine that
+/// waits in steps keeps to game time at any frame rate: steps that fall due in one frame all run in it, one
+/// after another. The step after the one that runs at the start, and one after a wait of zero or less, runs
+/// on a later frame.
 struct Wait {
     float seconds;
 };

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+constexpr double kRounding = 1e-6;  // Sixty frames of a sixtieth are a second.
+
 /// A routine, or else a delayed call.
 struct ScheduledTask {
     std::optional<Routine> routine;
@@ -14,8 +16,12 @@ struct ScheduledTask {
     /// The routine belongs to this spell of its object's activity, and ends with it.
     unsigned activation = 0;
     Callback<> call;
+    /// When the next step is due. Once it has run, the wait after it counts from here, not from the frame
+    /// that ran it, so that a routine that waits in steps keeps to game time at any frame rate.
     double dueTime = 0;
     long scheduledInFrame = 0;
+    /// The last wait was for the next frame, which counts from the frame that ran it.
+    bool awaitsFrame = true;
     bool ended = false;
 
     bool IsOver() const {
@@ -25,23 +31,29 @@ struct ScheduledTask {
     }
 
     void WaitFor(float seconds) {
-        dueTime = Clock::Get().Now() + seconds;
-        scheduledInFrame = Clock::Get().FrameNumber();
+        const Clock& clock = Clock::Get();
+        awaitsFrame = seconds <= 0;
+        dueTime = awaitsFrame ? clock.Now() : dueTime + seconds;
+        scheduledInFrame = clock.FrameNumber();
     }
 
     bool IsDue(const Clock& clock) const {
-        constexpr double kRounding = 1e-6;  // Sixty frames of a sixtieth are a second.
         return clock.FrameNumber() > scheduledInFrame && clock.Now() + kRounding >= dueTime;
     }
+    /// A step that fell due in this frame as well, after the one that has just run.
+    bool IsDueAgain(const Clock& clock) const { return !awaitsFrame && clock.Now() + kRounding >= dueTime; }
 
     void Run() {
-        if (routine) {
+        if (!routine) {
+            ended = true;
+            return call();
+        }
+        const Clock& clock = Clock::Get();
+        if (awaitsFrame) dueTime = clock.Now();
+        do {
             WaitFor(routine->Step());
             ended = ended || routine->IsDone();
-        } else {
-            ended = true;
-            call();
-        }
+        } while (!IsOver() && IsDueAgain(clock));
     }
 };
 
@@ -68,6 +80,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
 void Scheduler::CallLater(float seconds, Callback<> call) {
     const auto& task = tasks_.emplace_back(std::make_shared<ScheduledTask>());
     task->call = std::move(call);
+    task->dueTime = Clock::Get().Now();
     task->WaitFor(seconds);
 }
 

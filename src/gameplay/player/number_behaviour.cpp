@@ -38,6 +38,7 @@ void NumberBehaviour::OnEnable() {
     EventManager::AddListener(this, &NumberBehaviour::OnGameStart);
     EventManager::AddListener(this, &NumberBehaviour::OnPlayerReviveCountDownTimerFinishedEventReceived);
     EventManager::AddListener(this, &NumberBehaviour::OnPlayerReviveEventReceived);
+    EventManager::AddListener(this, &NumberBehaviour::OnLevelFailed);
 }
 
 void NumberBehaviour::OnStart() {

@@ -106,7 +106,9 @@ private:
     void ShowChange(std::string text, engine::Color color);
 
     // Breaking and reviving.
+    /// Fails the run too, unless it has failed already.
     void Break(Blow blow, std::string_view reason);
+    void OnLevelFailed(const LevelFailedEvent& /*e*/) { _isLevelFailed = true; }
     void OnPlayerReviveEventReceived(const PlayerReviveEvent& e);
     void OnPlayerReviveCountDownTimerFinishedEventReceived(const PlayerReviveCountDownTimerFinishedEvent& e);
 
@@ -139,6 +141,8 @@ private:
     float _sensorCollectionTimer = 0;
 
     bool isNumberBroken = false;
+    /// Since the run set off or was last revived.
+    bool _isLevelFailed = false;
     bool inVincible = false;
     bool _activate2xMultiplier = false;
     bool _isSpeedBoosterActivated = false;

@@ -65,6 +65,7 @@ void NumberBehaviour::PayGreenNumber(EnemyNumber& enemyNumber) {
     const engine::SceneObject& object = enemyNumber.Object();
     if (object.Children().size() > kBadgeChild) object.Child(kBadgeChild).SetActive(false);
     UpdateModel();
+    TriggerPlayerNumberUpdateEvent(CurrentNumber);
 }
 
 void NumberBehaviour::OnObstacleTrigger(std::string_view obstacleName) {
@@ -110,6 +111,7 @@ void NumberBehaviour::Break(Blow blow, std::string_view reason) {
     numberBreakaudioSource->Play();
     if (blow == Blow::Impact) cameraShakeFeedback->Play();
     Haptics::Get().PlayConstant(1, 0, blow == Blow::Cut ? 1 : 0.5f);
+    if (_isLevelFailed) return;  // It fell, and the fall has failed the run.
     EventManager::RaiseEvent(Events::LevelFailedEvent);
     run::LogFailReason(reason);
 }
@@ -121,6 +123,7 @@ void NumberBehaviour::OnPlayerReviveEventReceived(const PlayerReviveEvent&) {
         digit->Show();
     }
     isNumberBroken = false;
+    _isLevelFailed = false;
 
     if (CurrentNumber == _shownNumber) return;
     if (CurrentNumber > 0) {

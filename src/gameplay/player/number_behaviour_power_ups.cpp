@@ -71,6 +71,7 @@ void NumberBehaviour::GiveRandomGift() {
 void NumberBehaviour::AddRandomNumber() {
     Add(engine::Random::Get().Range(kSmallestGift, kLargestGift + 1));
     UpdateModel();
+    TriggerPlayerNumberUpdateEvent(CurrentNumber);  // Or red numbers go on looking dangerous.
 }
 
 void NumberBehaviour::Activate2xMultiplier() {

@@ -48,12 +48,11 @@ void PlayerMovement::Recoil(float force) {
 }
 
 void PlayerMovement::TwirlAndWin() {
-    // A half turn has no short way round; about its own axis, both halves go the same way.
-    const auto halfTurn = [this] {
-        return tween::RotateLocal(Object(), {0, 180, 0}, kHalfTwirlSeconds, engine::RotateMode::AboutOwnAxes)
-            .SetEase(Ease::Linear);
+    // To world rotations, so that the runner ends up facing down the track whichever way the rebound left it.
+    const auto turnTo = [this](float yaw) {
+        return tween::Rotate(Object(), {0, yaw, 0}, kHalfTwirlSeconds).SetEase(Ease::Linear);
     };
-    tween::Sequence(Object()).Append(halfTurn()).Append(halfTurn()).OnComplete({this, RaiseLevelComplete});
+    tween::Sequence(Object()).Append(turnTo(180)).Append(turnTo(360)).OnComplete({this, RaiseLevelComplete});
 }
 
 engine::Routine PlayerMovement::Jump(Vec3 targetPoint) {

@@ -7,9 +7,21 @@
 #include "gameplay/player/player_movement.h"
 #include "gameplay/run_events.h"
 
+using KestrumPlugin::EventManager;
+
+void LevelFailTrigger::OnEnable() {
+    EventManager::AddListener(this, &LevelFailTrigger::OnLevelFailed);
+    EventManager::AddListener(this, &LevelFailTrigger::OnPlayerRevive);
+}
+
+void LevelFailTrigger::OnDisable() {
+    EventManager::RemoveListener(this, &LevelFailTrigger::OnLevelFailed);
+    EventManager::RemoveListener(this, &LevelFailTrigger::OnPlayerRevive);
+}
+
 void LevelFailTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (other.Object().tag != tags::kPlayer) return;
-    KestrumPlugin::EventManager::RaiseEvent(Events::LevelFailedEvent);
+    if (other.Object().tag != tags::kPlayer || _isLevelFailed) return;
+    EventManager::RaiseEvent(Events::LevelFailedEvent);
     engine::Haptics::Get().PlayConstant(1, 0, 1);
     if (cameraShakeFeedBack) cameraShakeFeedBack->Play();
     engine::Log("Player Falls Into Level Fail Trigger");

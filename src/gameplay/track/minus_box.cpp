@@ -11,7 +11,7 @@ namespace {
 
 /// The box slides one unit forward in this many times the length of the cut.
 constexpr float kSlideDurations = 2.25f;
-/// Taken off each wait, since a wait always runs on to the next frame.
+/// Taken off each wait between steps, so that the last step comes well before the shrink ends.
 constexpr float kWaitAllowance = 0.005f;
 
 }  // namespace

@@ -47,7 +47,7 @@ public:
     /// Also stores the skins.
     void Hide();
 
-    /// Each bounces its button, and then acts on the skin that is on display by that time.
+    /// Each bounces its button, and then acts on the skin that was on display at the press, if it still is.
     void OnBuyButtonPressed();
     void OnSelectButtonPressed();
     void OnWeaponSwipeButtonPressed();
@@ -69,6 +69,7 @@ private:
     Preview* ShowPreview(const IDSO* idSO);
     void SetBuyButtonBobbing(bool bobbing);
 
+    void BounceAndAct(engine::SceneObject& button, void (UISkinsSelection::*act)());
     void Buy();
     void Equip();
     void ShowAsOwned(UISkinButton& button);

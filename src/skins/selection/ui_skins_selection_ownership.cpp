@@ -14,11 +14,20 @@ using KestrumStudio::Plugin::DataHandler;
 using KestrumStudio::Plugin::RuntimeData;
 
 void UISkinsSelection::OnBuyButtonPressed() {
-    kit::Bounce(_buyButton->Object()).OnComplete({this, &UISkinsSelection::Buy});
+    BounceAndAct(_buyButton->Object(), &UISkinsSelection::Buy);
 }
 
 void UISkinsSelection::OnSelectButtonPressed() {
-    kit::Bounce(_equipButton->Object()).OnComplete({this, &UISkinsSelection::Equip});
+    BounceAndAct(_equipButton->Object(), &UISkinsSelection::Equip);
+}
+
+void UISkinsSelection::BounceAndAct(engine::SceneObject& button, void (UISkinsSelection::*act)()) {
+    // A press is for the skin on display at the press, not for one that a tap shows while the button bounces.
+    const UISkinButton* shown = _currentlyPressedUISkinButton;
+    const auto actIfStillShown = [this, shown, act] {
+        if (shown && shown == _currentlyPressedUISkinButton) (this->*act)();
+    };
+    kit::Bounce(button).OnComplete({this, actIfStillShown});
 }
 
 void UISkinsSelection::Buy() {

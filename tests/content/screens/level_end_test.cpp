@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "content/screens/screens_fixture.h"
@@ -122,6 +123,20 @@ TEST_F(LevelEnd, ASecondFailStartsBothWaitsAfresh) {
     EXPECT_TRUE(CanTap("fail.revive"));
     RunFor(0.4f);
     EXPECT_FALSE(CanTap("fail.revive"));
+}
+
+TEST_F(LevelEnd, TheReviveOfferClosesElevenSecondsAfterTheFailAtAnyFrameRate) {
+    for (const float frameSeconds : {1 / 30.0f, 1 / 144.0f, 0.035f}) {
+        const auto runFor = [&](float seconds) {
+            for (int frame = 0; frame < std::lround(seconds / frameSeconds); ++frame)
+                engine.Frame(frameSeconds);
+        };
+        Raise(Events::LevelFailedEvent);
+        runFor(10.9f);
+        EXPECT_TRUE(CanTap("fail.revive")) << frameSeconds;
+        runFor(0.2f);
+        EXPECT_FALSE(CanTap("fail.revive")) << frameSeconds;
+    }
 }
 
 TEST_F(LevelEnd, TheToastStaysForASecondAfterTheLastRefusal) {

@@ -46,12 +46,16 @@ TEST(Json, RefusesEndlessNestingInsteadOfOverflowingTheStack) {
 
 TEST(AssetNode, AMistakeNamesTheFileTheEntryAndTheReason) {
     const AssetNode saw =
-        AssetNode::Parse(R"({"rows": [{"z": -1, "kind": 7}]})", "a.json")["rows"].Items()[0];
+        AssetNode::Parse(R"({"rows": [{"z": -1, "x": 1e308, "kind": 7}]})", "a.json")["rows"].Items()[0];
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { saw["x"]; }, "a.json: rows[0]: \"x\" is missing"},
+        {[&] { saw["y"]; }, "a.json: rows[0]: \"y\" is missing"},
+        {[&] { saw["x"].Float(0, 9); }, "a.json: rows[0].x: 1e+308 is not between 0 and 9"},
         {[&] { saw["z"].Float(0, 9); }, "a.json: rows[0].z: -1 is not between 0 and 9"},
         {[&] { saw["kind"].String(); }, "a.json: rows[0].kind: must be a text"},
-        {[&] { saw.AllowOnly({"z"}); }, "a.json: rows[0]: unknown field \"kind\""},
+        {[&] {
+             saw.AllowOnly({"z", "x"});
+         },
+         "a.json: rows[0]: unknown field \"kind\""},
         {[] { AssetNode::Parse("{\n[", "b.json"); }, "b.json: parse error at line 2"},
         {[] { AssetNode::Load("nowhere.json"); }, "nowhere.json: the asset is missing"},
     };

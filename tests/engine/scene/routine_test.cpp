@@ -35,6 +35,24 @@ TEST_F(Routines, TheFirstStepRunsAtOnceAndWaitsAreInGameTime) {
     EXPECT_EQ(counter.steps, 2);
 }
 
+TEST_F(Routines, StepsKeepToGameTimeAtAnyFrameRate) {
+    for (const float framesPerSecond : {30.0f, 60.0f, 144.0f}) {
+        Counter& steady = Scene().AddChild("steady").Add<Counter>();
+        steady.Start(0.045f);
+        for (int frame = 0; frame < static_cast<int>(framesPerSecond); ++frame)
+            engine.Frame(1 / framesPerSecond);
+        // Due at 0, 0.045 and so on, up to 0.99 within the second.
+        EXPECT_EQ(steady.steps, 23) << framesPerSecond;
+        steady.Object().Destroy();
+    }
+}
+
+TEST_F(Routines, AWaitForTheNextFrameTakesOneFrameWhateverIsOwed) {
+    counter.Start(0);
+    engine.Frame(Clock::kLongestFrame);
+    EXPECT_EQ(counter.steps, 2);
+}
+
 TEST_F(Routines, OneStoppedFromInsideRunsOnToItsNextWait) {
     counter.stopItselfAt = 2;
     counter.Start(-1);

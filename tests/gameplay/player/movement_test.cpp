@@ -81,15 +81,20 @@ TEST_F(Movement, ClosingTheSettingsResumesWhatTheRunWouldBeDoingByThen) {
     EXPECT_FALSE(during([] { Raise<LevelCompleteEvent>(); }).first);
 }
 
-TEST_F(Movement, ReboundsOffAWallAndThenWins) {
+TEST_F(Movement, ReboundsOffAWallAndThenTwirlsToFaceDownTheTrackAndWins) {
     Raise<GameStartEvent>();
-    Raise<NonBreakableWallHitEvent>();
-    RunFor(1.25f);
-    EXPECT_EQ(wins, 0);
-    RunFor(0.15f);
-    EXPECT_EQ(wins, 1);
-    EXPECT_LT(Position().z, kRunnerStart.z - 0.5f);
-    EXPECT_THAT(movement->Object().Forward(), IsNear(engine::kForward));
+    for (const float yaw : {0.0f, 30.0f}) {
+        movement->Object().SetRotation(engine::FromEuler({0, yaw, 0}));
+        const float before = Position().z;
+        Raise<NonBreakableWallHitEvent>();
+        RunFor(1.25f);
+        EXPECT_EQ(wins, 0) << yaw;
+        RunFor(0.15f);
+        EXPECT_EQ(wins, 1) << yaw;
+        EXPECT_LT(Position().z, before - 0.4f) << yaw;
+        EXPECT_THAT(movement->Object().Forward(), IsNear(engine::kForward)) << yaw;
+        wins = 0;
+    }
 }
 
 TEST_F(Movement, TheArcJumpPeaksHalfwayAndEndsOnItsTarget) {

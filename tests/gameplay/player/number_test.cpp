@@ -47,7 +47,9 @@ TEST_F(RunnerNumber, EveryDigitWearsTheEquippedSkin) {
     Begin(7);
     const auto worn = [&] { return number->Digits()[0]->Object().Require<engine::MeshRenderer>().material; };
     EXPECT_EQ(worn(), plainSkin.Material);
-    Raise(SkinEquippedEvent{{}, &flagId});
+    SkinEquippedEvent equipped;
+    equipped.SkinIdSO = &flagId;
+    Raise(equipped);
     number->SetNumber(3);
     EXPECT_EQ(worn(), flagSkin.Material);
 }
@@ -123,6 +125,19 @@ TEST_F(RunnerNumber, EachOtherBreakHasItsReasonAndItsVibration) {
     Place<RedBlock>({0, 0, 0.25f}, [](RedBlock& block) { block.SetEnabled(false); });
     expectBreak("1_Reason_Collided_With_Red_Block", 0.5f);
     EXPECT_EQ(fails, 3);
+}
+
+TEST_F(RunnerNumber, ABreakAfterAFallDoesNotFailTheRunAgain) {
+    Begin(10);
+    Raise<LevelFailedEvent>();
+    number->OnObstacleTrigger("saw");
+    EXPECT_TRUE(number->IsBroken());
+    EXPECT_EQ(fails, 1);
+    EXPECT_THAT(AnalyticsEvents(), testing::IsEmpty());
+
+    Raise<PlayerReviveEvent>();
+    number->OnObstacleTrigger("saw");
+    EXPECT_EQ(fails, 2);
 }
 
 TEST_F(RunnerNumber, TheLabelShowsWhatWasLostButTheNewTotalOfAGain) {

@@ -52,19 +52,23 @@ TEST_F(PowerUps, APickupPaysOnlyAfterItsVideo) {
     EXPECT_EQ(movement->CurrentSpeed(), 3);
 }
 
-TEST_F(PowerUps, AGreenNumberAndTheGatePayAfterAVideoAndAreNeverDoubled) {
+TEST_F(PowerUps, AGreenNumberAndTheGatePayAfterAVideoAreNeverDoubledAndRecolourTheTrack) {
     Begin(5);
     number->Activate2xMultiplier();
+    const EnemyNumber& red = PlaceNumber(250, {1.5f, 0, 5}, &EnemyNumber::isBiggerNumber);
     PlaceNumber(70, Vec3{0}, &EnemyNumber::isGreenNumber);
     Frames(3);
     EXPECT_EQ(Value(), 5);
     WatchVideo();
     EXPECT_EQ(Shown(), "75");
+    EXPECT_THAT(announced, testing::ElementsAre(5, 75));
 
     Place<BonusGate>(kAhead);
     Frames(1);
     WatchVideo();
     EXPECT_THAT(Value(), testing::AllOf(testing::Ge(275), testing::Le(475)));
+    EXPECT_THAT(announced, testing::ElementsAre(5, 75, Value()));
+    EXPECT_FALSE(red.isBiggerNumber);
     EXPECT_THAT(AnalyticsEvents(),
                 testing::IsSupersetOf(
                     {"Rewarded_Video_Watched Rewarded_Video_Watched_Key=Green_Number_Collected",

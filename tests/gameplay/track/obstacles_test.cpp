@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "gameplay/breakables/mesh_breaker.h"
 #include "gameplay/track/cutter_box.h"
 #include "gameplay/track/flags.h"
@@ -108,6 +110,20 @@ TEST_F(ObstaclesTest, AMinusBoxNeverTakesMoreThanItShows) {
     RunFor(1.1f);
     EXPECT_EQ(TakeHeard(), (Heard{"-2", "-2", "-1", "cut"}));
     EXPECT_EQ(Label(box), "");
+}
+
+TEST_F(ObstaclesTest, AMinusBoxTakesItsWholeValueBeforeItHidesAtAnyFrameRate) {
+    for (const float framesPerSecond : {30.0f, 60.0f, 144.0f}) {
+        auto& box = Make<MinusNumberObstacle>(20);
+        box.Interact();
+        for (int frame = 0; frame < 2 * framesPerSecond && IsShown(box); ++frame)
+            engine.Frame(1 / framesPerSecond);
+        const Heard heard = TakeHeard();
+        EXPECT_EQ(std::ranges::count(heard, "-1"), 20) << framesPerSecond;
+        EXPECT_EQ(heard.back(), "cut") << framesPerSecond;
+        RunFor(0.5f);
+        EXPECT_EQ(TakeHeard(), Heard{}) << framesPerSecond;
+    }
 }
 
 TEST_F(ObstaclesTest, ACutterTakesTheWholePartOfItsValueEvenInLongFrames) {

@@ -75,14 +75,24 @@ TEST_F(TriggersTest, ASawCutsTheRunnerUntilTheFirstFail) {
     EXPECT_EQ(Pass(runner, 10), Heard{"fail"});
 }
 
-TEST_F(TriggersTest, AFallStopsTheRunnerAndFailsTheLevelEveryTime) {
+TEST_F(TriggersTest, AFallStopsTheRunnerAndFailsARunThatHasNotFailedYet) {
     Data().GetPlayerData().levelsPlayed = 7;
     Make<DropdownTrigger>().Object().Add<LevelFailTrigger>();
     SceneObject& runner = Runner();
+    Frames(1);
     EXPECT_EQ(Pass(Visitor()), Heard{});
-    for (int fall = 0; fall < 2; ++fall) EXPECT_EQ(Pass(runner), (Heard{"speed 0", "fail"}));
+    EXPECT_EQ(Pass(runner), (Heard{"speed 0", "fail"}));
+    EXPECT_EQ(Pass(runner), Heard{"speed 0"});
+
+    Bus::RaiseEvent(Events::PlayerReviveEvent);
+    EXPECT_EQ(Pass(runner), (Heard{"speed 0", "fail"}));
     EXPECT_THAT(device.vibrations, testing::ElementsAre(Vec3{1, 0, 1}, Vec3{1, 0, 1}));
     EXPECT_THAT(AnalyticsEvents(), testing::Contains(testing::HasSubstr("Level_8_Reason_Dropped")).Times(2));
+
+    // A number that breaks in mid-air has failed the run before it lands in the trigger.
+    Bus::RaiseEvent(Events::PlayerReviveEvent);
+    Bus::RaiseEvent(Events::LevelFailedEvent);
+    EXPECT_EQ(Pass(runner), (Heard{"fail", "speed 0"}));
 }
 
 TEST_F(TriggersTest, OnlyADigitPressesADiscButton) {
