@@ -6,7 +6,9 @@
 #include "content/models/markers.h"
 #include "content/models/obstacles.h"
 #include "content/run/blast.h"
+#include "engine/render/camera.h"
 #include "engine/tween/pose_tweens.h"
+#include "gameplay/breakables/mesh_breaker.h"
 #include "engine/tween/tween_animation.h"
 #include "gameplay/player/player_movement.h"
 #include "gameplay/track/glass_wall_obstacle.h"
@@ -21,7 +23,8 @@ using engine::Vec3;
 // Distances along the track.
 constexpr float kLineUpDistance = 1.6f;
 constexpr float kFirstWallDistance = 3;
-constexpr float kWallSpacing = 1.2f;
+/// Far enough apart that the next wall's strength stands clear above this one's.
+constexpr float kWallSpacing = 2.1f;
 constexpr float kPodiumDistance = 1;
 constexpr float kRunOff = 2;
 /// The probe meets the end point this far ahead, which leaves the runner in the middle of the podium.
@@ -50,6 +53,7 @@ void AddGlassWall(const Site& site, int place, int strength, float z) {
     AddSound(object, "glass");
     AddBlast(object, kWallBlast, object.Require<engine::MeshRenderer>().material->color,
              {kWallWidth, kGlassWallHeight, kGlassWallDepth});
+    object.Require<MeshBreaker>().onBreak.Connect(&site.shake, &engine::CameraShake::Play);
     object.Add<engine::HapticSource>().clip = {{1, 0.8f, 0.04f}, {0.4f, 0.3f, 0.1f}};
     auto& wall = object.Add<GlassWallObstacle>();
     wall.value = strength;
