@@ -24,7 +24,8 @@ Color GlassColor(int place) {
 }
 
 MaterialRef Glass(int place, float opacity) {
-    return MakeMaterial({.color = {Vec3{GlassColor(place)}, opacity}, .gloss = 0.7f, .lit = opacity > kGlassOpacity});
+    return MakeMaterial(
+        {.color = {Vec3{GlassColor(place)}, opacity}, .gloss = 0.7f, .lit = opacity > kGlassOpacity});
 }
 
 std::vector<Piece> BrokenPane(float width) {
