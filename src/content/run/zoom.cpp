@@ -17,7 +17,7 @@ constexpr float kMargin = 0.03f;
 
 /// How far aside the runner gets before the camera shifts, and how deep in the picture it then runs.
 constexpr float kCorner = 0.8f;
-constexpr float kRunningDepth = 4.15f;
+constexpr float kRunningDepth = 4.6f;
 
 /// It opens fast enough to keep up with a fall, and closes too slowly to be noticed.
 constexpr float kOpeningSpeed = 10;

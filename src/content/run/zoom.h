@@ -14,7 +14,7 @@ engine::Vec3 SeenFrom(const engine::Camera& camera, engine::Vec3 point);
 class Zoom : public engine::Component {
 public:
     /// In degrees.
-    static constexpr float kTightestView = 43;
+    static constexpr float kTightestView = 41;
     static constexpr float kWidestView = 78;
 
     engine::Ref<engine::Camera> camera;
