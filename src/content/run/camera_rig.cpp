@@ -16,8 +16,8 @@ constexpr float kCornerShift = 0.45f;
 void SetPresets(FollowCamera& follow) {
     follow.smoothSpeed = 10;
 
-    follow._playerAtLevelStartPosition = {0, 1.15f, -3.5f};
-    follow._playerAtLevelStartRotation = {15, 0, 0};
+    follow._playerAtLevelStartPosition = {0, 0.6f, -3.4f};
+    follow._playerAtLevelStartRotation = {7, 0, 0};
     follow._playerAtLevelStartCameraChangeSpeed = 3;
 
     const Vec3 position{0, 3, -3.5f};

@@ -25,6 +25,8 @@ protected:
 
 private:
     float WantedView() const;
+    /// A window taller than 9:16 shows more of the way ahead than of the track behind the runner.
+    float RiseInTallWindow() const;
 };
 
 }  // namespace content
