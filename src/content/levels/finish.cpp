@@ -1,6 +1,7 @@
 #include "content/levels/finish.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/levels/floors.h"
 #include "content/models/markers.h"
@@ -37,6 +38,12 @@ constexpr float kSpeedAtLine = 2.4f;
 constexpr float kSpeedPerWall = 0.2f;
 constexpr float kTopSpeed = 4.2f;
 
+/// Each three walls break a step higher, so that a row of them climbs.
+std::string GlassSound(int place) {
+    constexpr const char* kSounds[] = {"glass", "glass_2", "glass_3"};
+    return kSounds[std::min(place / 3, 2)];
+}
+
 void AddFinishLine(const Site& site, float width) {
     SceneObject& object = site.root.AddChild("Finish Line", {0, 0, site.plan.finishZ});
     DressFinishLine(object, site.palette, width);
@@ -50,7 +57,7 @@ void AddGlassWall(const Site& site, int place, int strength, float z) {
     SceneObject& object = site.root.AddChild("Glass Wall", {0, 0, z});
     engine::Label3D& label = DressGlassWall(object, place, kWallWidth);
     AddTrigger(object, {kWallWidth, kGlassWallHeight, kGlassWallDepth});
-    AddSound(object, "glass");
+    AddSound(object, GlassSound(place));
     AddBlast(object, kWallBlast, object.Require<engine::MeshRenderer>().material->color,
              {kWallWidth, kGlassWallHeight, kGlassWallDepth});
     object.Require<MeshBreaker>().onBreak.Connect(&site.shake, &engine::CameraShake::Play);
