@@ -14,7 +14,7 @@ constexpr float kSawHubHeight = 0.13f;
 constexpr float kSawDegreesPerSecond = -420;
 /// Only the next few walls show their strength; further off, the labels would run into each other.
 constexpr float kWallLabelReach = 9;
-constexpr float kGlassOpacity = 0.66f;
+constexpr float kGlassOpacity = 0.55f;
 constexpr float kShardOpacity = 0.85f;
 
 Color GlassColor(int place) {
@@ -30,7 +30,7 @@ MaterialRef Glass(int place, float opacity) {
 
 std::vector<Piece> BrokenPane(float width) {
     // Shards well smaller than a digit, and thick enough to catch the light.
-    return BreakBox({width, kGlassWallHeight, kGlassWallDepth / 2}, {15, 6, 1}, 0.9f, Stuff::Glass);
+    return BreakBox({width, kGlassWallHeight, kGlassWallDepth / 2}, {15, 6, 1}, 0.95f, Stuff::Glass);
 }
 
 ParticleSystem& AddBurstAt(SceneObject& object, float height, Color color, Vec3 size) {
