@@ -29,8 +29,8 @@ MaterialRef Glass(int place, float opacity) {
 }
 
 std::vector<Piece> BrokenPane(float width) {
-    // Shards well smaller than a digit, and thick enough to catch the light.
-    return BreakBox({width, kGlassWallHeight, kGlassWallDepth / 2}, {15, 6, 1}, 0.95f, Stuff::Glass);
+    // Shards smaller than a digit, and thick enough to catch the light; more would cost the physics dearly.
+    return BreakBox({width, kGlassWallHeight, kGlassWallDepth / 2}, {12, 5, 1}, 0.95f, Stuff::Glass);
 }
 
 ParticleSystem& AddBurstAt(SceneObject& object, float height, Color color, Vec3 size) {
