@@ -14,19 +14,19 @@ cd "$shots"
 
 play() { "$root/build/tallyrun-playtest" --size "$size" "$@" 2> >(grep -v 'not found in Remote Config' >&2); }
 
-# Three moments of a level: a third and two thirds of the way, and among the glass walls.
+# Three moments of a level: a third and two thirds of the way, and among the glass walls. Each is played from the
+# start in one go, since a run that is left off and taken up again can meet a moving hazard at a bad moment.
 play_level() {
     local level=$1 finish
     finish=$(sed -nE 's/.*"finish": ([0-9]+).*/\1/p' "$root/assets/levels/$level"-*.json)
-    play <<END
+    for moment in "a $((finish / 3))" "b $((finish * 2 / 3))" "c $((finish + 6))"; do
+        set -- $moment
+        play <<END
 given save.json {"PlayerDataKey": {"levelsPlayed": $((10#$level - 1))}}
-autoplay to $((finish / 3))
-shot level-$level-a.png
-autoplay to $((finish * 2 / 3))
-shot level-$level-b.png
-autoplay to $((finish + 6))
-shot level-$level-c.png
+autoplay to $2
+shot level-$level-$1.png
 END
+    done
 }
 
 play "$root/scripts/tour.play"
@@ -34,10 +34,14 @@ for level in $(seq -w 20); do play_level "$level"; done
 
 if [ -n "$sheets" ]; then
     mkdir -p "$sheets"
-    montage screen-*.png -tile 7x -geometry 270x480\>+4+4 "$sheets/screens.png"
+    # A cell takes the window's shape.
+    read -r width height <<<"${size/x/ }"
+    screen_cell=270x480 level_cell=300x533
+    if ((width > height)); then screen_cell=480x270 level_cell=533x300; fi
+    montage screen-*.png -tile 7x -geometry "$screen_cell>+4+4" "$sheets/screens.png"
     for first in 1 6 11 16; do
         mapfile -t moments < <(for moment in a b c; do seq -f "level-%02g-$moment.png" "$first" $((first + 4)); done)
-        montage "${moments[@]}" -tile 5x -geometry 300x533\>+4+4 "$sheets/levels-$first.png"
+        montage "${moments[@]}" -tile 5x -geometry "$level_cell>+4+4" "$sheets/levels-$first.png"
     done
 else
     mkdir -p "$root/docs"

@@ -17,10 +17,11 @@ out vec2 texturePoint;
 #endif
 
 // Ground and faces toward the camera show almost their own colour; sides and undersides are darker and cooler.
-const vec3 kToSun = normalize(vec3(-0.38, 0.62, -0.69));
-const vec3 kSunlight = vec3(0.54, 0.50, 0.38);
-const vec3 kLightFromAbove = vec3(0.64, 0.67, 0.75);
-const vec3 kLightFromBelow = vec3(0.50, 0.50, 0.62);
+// The sun stands high and to the left, so tops are brightest, fronts a step darker and right sides in shade.
+const vec3 kToSun = normalize(vec3(-0.4, 0.75, -0.55));
+const vec3 kSunlight = vec3(0.62, 0.57, 0.44);
+const vec3 kLightFromAbove = vec3(0.55, 0.57, 0.64);
+const vec3 kLightFromBelow = vec3(0.38, 0.40, 0.52);
 const float kHighlightTightness = 20.0;
 const float kHighlight = 0.6;
 const float kRim = 0.3;

@@ -21,6 +21,14 @@ def chord(notes, seconds):
     return run(lambda frequency: horn(frequency, seconds), notes, 0.008)
 
 
+def smash(lift):
+    """A pane giving way: a thud with weight, a burst, and shards that rain on. Each wall of a row is pitched a
+    little higher than the one before, so a row of them climbs rather than repeats."""
+    up = 2 ** (lift / 12)
+    return mix((0, 1, blip(0.3, 140 * up, 52)), (0, 0.9, puff(0.32, 3000 * up, 900)),
+               (0, 0.5, puff(0.08, 6500)), (0.012, 0.6, scatter(shard, 26, 0.7, 1500 * up, 5200 * up)))
+
+
 def crash(thump, debris):
     return mix((0, 1, blip(0.25, thump, thump / 3)), (0, 0.8, puff(0.25, 1800, 500)), (0.02, 0.55, debris))
 
@@ -35,7 +43,10 @@ def grind():
 def run_cues():
     spring = shaped(tone(0.42, 200, 720, (1, 0.3, 0.1), vibrato=0.07, vibrato_rate=22), 0.008, 0.16, 0.1)
     rubber = shaped(tone(0.3, 330, 150, (1, 0.45, 0.2), vibrato=0.12, vibrato_rate=17), 0.004, 0.09, 0.06)
-    buzz = shaped(tone(0.11, 300, 220, (0.7, 0.6, 0.5, 0.3, 0.2)), 0.005, 0.05)
+    # A rasp: a bright, falling tone that stutters forty times a second.
+    rasp = tone(0.24, 320, 200, (0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.15))
+    buzz = shaped([value * (0.55 + 0.45 * math.sin(TAU * 40 * i / RATE)) for i, value in enumerate(rasp)],
+                  0.004, 0.12, 0.04)
     return {
         "absorb": (QUIET, mix((0, 0.8, blip(0.06, 390, 784)), (0.022, 1, marimba(pitch("G5"), 0.04)))),
         "power_up": (PLAIN, echoed(mix((0, 1, run(lambda f: bell(f, 0.07), "C5 E5 G5 C6 E6", 0.05)),
@@ -50,9 +61,10 @@ def run_cues():
         "cut": (QUIET - 2, grind()),
         "box_break": (PLAIN, mix((0, 1, wood(260, 0.04)), (0, 0.7, puff(0.14, 1100, 500)),
                                  (0.03, 0.5, scatter(wood, 6, 0.22, 350, 800)))),
-        "saw": (QUIET, mix((0, 0.6, buzz), (0, 1, puff(0.11, 2400, 1300)))),
-        "glass": (PLAIN - 1, mix((0, 0.9, blip(0.1, 330, 160)), (0, 1, puff(0.16, 3600, 2400)),
-                                 (0, 0.45, scatter(shard, 13, 0.36, 1700, 3900)))),
+        "saw": (PLAIN, mix((0, 1, buzz), (0, 0.6, puff(0.14, 2600, 1200)))),
+        "glass": (LOUD, smash(0)),
+        "glass_2": (LOUD, smash(3)),
+        "glass_3": (LOUD, smash(7)),
         "block_break": (PLAIN, crash(160, scatter(lambda f: wood(f, 0.028), 8, 0.32, 240, 620))),
         "disc": (PLAIN, mix((0, 1, wood(330, 0.025)), (0.07, 0.7, run(bell, "C5 G5", 0.09)))),
     }

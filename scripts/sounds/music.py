@@ -1,10 +1,11 @@
-"""The music: sixteen bars of marimba over a bouncing bass, which end where they began."""
+"""The music: sixteen bars of marimba over a bouncing bass, which end where they began. The tune, the strum and
+the shaker carry most of it, since a phone's speaker gives little below 600 Hz."""
 
 from functools import cache
 
 from .synth import bell, blip, echoed, looped, marimba, mix, noise, pitch, puff, shaped, struck, tone, wood
 
-LOUDNESS = -30
+LOUDNESS = -16
 EIGHTH = 0.25
 BAR = 8 * EIGHTH
 
@@ -51,7 +52,7 @@ def bass(note):
 
 @cache
 def strum(note):
-    return struck(pitch(note), 0.075, [(1, 1, 1), (2, 0.35, 0.7), (3, 0.12, 0.5)])
+    return struck(pitch(note), 0.075, [(1, 1, 1), (2, 0.5, 0.7), (3, 0.25, 0.5), (4, 0.12, 0.4)])
 
 
 @cache
@@ -63,19 +64,19 @@ def pad(note):
 def drums():
     kick = blip(0.14, 130, 48)
     snap = mix((0, 1, puff(0.07, 1900)), (0, 0.5, wood(820, 0.01)))
-    shaker = shaped(noise(0.06, 4600), attack=0.012, decay=0.02)
-    return mix(*[(eighth * EIGHTH, 0.55, kick) for eighth in (0, 4)],
+    shaker = shaped(noise(0.06, 5200), attack=0.012, decay=0.02)
+    return mix(*[(eighth * EIGHTH, 0.45, kick) for eighth in (0, 4)],
                *[(eighth * EIGHTH, 0.2, snap) for eighth in (2, 6)],
-               *[(eighth * EIGHTH, 0.2 if eighth % 2 else 0.1, shaker) for eighth in range(8)])
+               *[(eighth * EIGHTH, 0.34 if eighth % 2 else 0.18, shaker) for eighth in range(8)])
 
 
 def bar(chord, tune, bright):
     root, fifth, *notes = CHORDS[chord].split()
     parts = [(0, 1, drums())]
-    parts += [(i * EIGHTH, 0.45, bass(note)) for i, note in ((0, root), (3, root), (4, fifth), (6, root))]
+    parts += [(i * EIGHTH, 0.34, bass(note)) for i, note in ((0, root), (3, root), (4, fifth), (6, root))]
     parts += [(0, 0.045, pad(note)) for note in notes]
-    parts += [(i * EIGHTH + 0.01 * n, 0.13, strum(note)) for i in (1, 3, 5, 7) for n, note in enumerate(notes)]
-    parts += [(i * EIGHTH, 0.45, lead(note, bright)) for i, note in enumerate(tune.split()) if note != "."]
+    parts += [(i * EIGHTH + 0.01 * n, 0.2, strum(note)) for i in (1, 3, 5, 7) for n, note in enumerate(notes)]
+    parts += [(i * EIGHTH, 0.6, lead(note, bright)) for i, note in enumerate(tune.split()) if note != "."]
     return mix(*parts)
 
 

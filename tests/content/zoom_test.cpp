@@ -34,6 +34,17 @@ TEST_F(Framing, ARunnerJustShortOfTheCornerIsWhollyInThePicture) {
     }
 }
 
+TEST_F(Framing, ATallWindowShowsMoreOfTheWayAheadThanOfTheTrackBehind) {
+    const auto heightIn = [this](engine::Vec2 window) {
+        device.screenSize = window;
+        RunFor(3);
+        return RightFoot().y;
+    };
+    const float portrait = heightIn({540, 960});
+    EXPECT_LT(heightIn({540, 1260}), portrait - 0.05f) << "lower in the picture";
+    EXPECT_NEAR(heightIn({1280, 720}), portrait, 0.01f);
+}
+
 TEST_F(Framing, AFallingRunnerIsStillInThePictureWhenTheLevelFails) {
     RunFor(2);
     PlayerMovement& movement = The<PlayerMovement>();

@@ -1,13 +1,16 @@
 #include "content/levels/finish.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/levels/floors.h"
 #include "content/models/markers.h"
 #include "content/models/obstacles.h"
 #include "content/run/blast.h"
+#include "engine/render/camera.h"
 #include "engine/tween/pose_tweens.h"
 #include "engine/tween/tween_animation.h"
+#include "gameplay/breakables/mesh_breaker.h"
 #include "gameplay/player/player_movement.h"
 #include "gameplay/track/glass_wall_obstacle.h"
 #include "gameplay/track/markers.h"
@@ -21,7 +24,8 @@ using engine::Vec3;
 // Distances along the track.
 constexpr float kLineUpDistance = 1.6f;
 constexpr float kFirstWallDistance = 3;
-constexpr float kWallSpacing = 1.2f;
+/// Far enough apart that the next wall's strength stands clear above this one's.
+constexpr float kWallSpacing = 2.1f;
 constexpr float kPodiumDistance = 1;
 constexpr float kRunOff = 2;
 /// The probe meets the end point this far ahead, which leaves the runner in the middle of the podium.
@@ -33,6 +37,12 @@ constexpr Blast kWallBlast{.force = 5.5f, .radius = 3, .depth = 0.35f};
 constexpr float kSpeedAtLine = 2.4f;
 constexpr float kSpeedPerWall = 0.2f;
 constexpr float kTopSpeed = 4.2f;
+
+/// Each three walls break a step higher, so that a row of them climbs.
+std::string GlassSound(int place) {
+    constexpr const char* kSounds[] = {"glass", "glass_2", "glass_3"};
+    return kSounds[std::min(place / 3, 2)];
+}
 
 void AddFinishLine(const Site& site, float width) {
     SceneObject& object = site.root.AddChild("Finish Line", {0, 0, site.plan.finishZ});
@@ -47,9 +57,10 @@ void AddGlassWall(const Site& site, int place, int strength, float z) {
     SceneObject& object = site.root.AddChild("Glass Wall", {0, 0, z});
     engine::Label3D& label = DressGlassWall(object, place, kWallWidth);
     AddTrigger(object, {kWallWidth, kGlassWallHeight, kGlassWallDepth});
-    AddSound(object, "glass");
+    AddSound(object, GlassSound(place));
     AddBlast(object, kWallBlast, object.Require<engine::MeshRenderer>().material->color,
              {kWallWidth, kGlassWallHeight, kGlassWallDepth});
+    object.Require<MeshBreaker>().onBreak.Connect(&site.shake, &engine::CameraShake::Play);
     object.Add<engine::HapticSource>().clip = {{1, 0.8f, 0.04f}, {0.4f, 0.3f, 0.1f}};
     auto& wall = object.Add<GlassWallObstacle>();
     wall.value = strength;

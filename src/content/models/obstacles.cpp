@@ -13,8 +13,8 @@ constexpr float kBannerWave = 0.05f;
 constexpr float kSawHubHeight = 0.13f;
 constexpr float kSawDegreesPerSecond = -420;
 /// Only the next few walls show their strength; further off, the labels would run into each other.
-constexpr float kWallLabelReach = 10;
-constexpr float kGlassOpacity = 0.66f;
+constexpr float kWallLabelReach = 9;
+constexpr float kGlassOpacity = 0.55f;
 constexpr float kShardOpacity = 0.85f;
 
 Color GlassColor(int place) {
@@ -24,11 +24,13 @@ Color GlassColor(int place) {
 }
 
 MaterialRef Glass(int place, float opacity) {
-    return MakeMaterial({.color = {Vec3{GlassColor(place)}, opacity}, .gloss = 0.7f, .lit = opacity == 1});
+    return MakeMaterial(
+        {.color = {Vec3{GlassColor(place)}, opacity}, .gloss = 0.7f, .lit = opacity > kGlassOpacity});
 }
 
 std::vector<Piece> BrokenPane(float width) {
-    return BreakBox({width, kGlassWallHeight, kGlassWallDepth / 3}, {10, 4, 1}, 0.8f, Stuff::Glass);
+    // Shards smaller than a digit, and thick enough to catch the light; more would cost the physics dearly.
+    return BreakBox({width, kGlassWallHeight, kGlassWallDepth / 2}, {12, 5, 1}, 0.95f, Stuff::Glass);
 }
 
 ParticleSystem& AddBurstAt(SceneObject& object, float height, Color color, Vec3 size) {

@@ -10,8 +10,23 @@ namespace {
 constexpr float kTolerance = 0.0004f;
 constexpr int kSegments = 48;
 
+/// Wider than a digit with its body, so that the three stand apart as they turn.
+constexpr float kPreviewPitch = 0.2f;
+
+/// Three digits apart, as the runner has them, with one picture spread across all three.
 Shape PreviewFigures() {
-    return SkinnedFigures("123", kTolerance).Scale(kSkinPreviewSize.y / kDigitSize.y);
+    Shape figures;
+    for (int digit = 1; digit <= 3; ++digit) {
+        figures.Add(
+            SkinnedFigures(std::to_string(digit), kTolerance).Move(kRight * (kPreviewPitch * (digit - 2))));
+    }
+    const Bounds extent = figures.Extent();
+    figures.Each([&](Vertex& vertex) {
+        if (vertex.uv.x < 0) return;  // The body, which no picture covers.
+        const Vec2 share = Vec2{vertex.position - extent.min} / Vec2{extent.Size()};
+        vertex.uv = {share.x, 1 - share.y};
+    });
+    return figures.Scale(kSkinPreviewSize.y / kDigitSize.y);
 }
 
 Shape Pedestal() {

@@ -16,12 +16,12 @@ constexpr float kCornerShift = 0.45f;
 void SetPresets(FollowCamera& follow) {
     follow.smoothSpeed = 10;
 
-    follow._playerAtLevelStartPosition = {0, 1.15f, -3.5f};
-    follow._playerAtLevelStartRotation = {15, 0, 0};
+    follow._playerAtLevelStartPosition = {0, 0.6f, -3.4f};
+    follow._playerAtLevelStartRotation = {7, 0, 0};
     follow._playerAtLevelStartCameraChangeSpeed = 3;
 
-    const Vec3 position{0, 2.45f, -3.35f};
-    const Vec3 degrees{21.5f, 0, 0};
+    const Vec3 position{0, 3, -3.5f};
+    const Vec3 degrees{26, 0, 0};
     follow._playerInCenterCameraPosition = position;
     follow._playerOnLeftCornerCameraPosition = position - engine::kRight * kCornerShift;
     follow._playerOnRightCornerCameraPosition = position + engine::kRight * kCornerShift;

@@ -14,7 +14,7 @@ engine::Vec3 SeenFrom(const engine::Camera& camera, engine::Vec3 point);
 class Zoom : public engine::Component {
 public:
     /// In degrees.
-    static constexpr float kTightestView = 43;
+    static constexpr float kTightestView = 41;
     static constexpr float kWidestView = 78;
 
     engine::Ref<engine::Camera> camera;
@@ -25,6 +25,8 @@ protected:
 
 private:
     float WantedView() const;
+    /// A window taller than 9:16 shows more of the way ahead than of the track behind the runner.
+    float RiseInTallWindow() const;
 };
 
 }  // namespace content

@@ -26,6 +26,8 @@ constexpr float kHandSeconds = 0.9f;
 constexpr float kFirstRow = 240;
 constexpr float kRowPitch = 215;
 constexpr float kSideButton = 150;
+/// The runner keeps its share of the height in a taller window, and so does the guide beneath it.
+constexpr Place kUnderTheRunner{{0.5f, 0.3f}, {0.5f, 0.3f}, {0, 0}, {700, 200}};
 
 Place LeftSide(std::size_t row) {
     return Left(112, kFirstRow - kRowPitch * static_cast<float>(row), kSideButton, kSideButton);
@@ -107,7 +109,7 @@ MainPanel& AddStartScreen(SceneObject& canvas, LevelManager& levelManager, AdNot
     for (std::size_t index = 0; index < promotions; ++index) AddPromotion(panel, column, index);
     AddMoreGames(column, RightSide(promotions));
 
-    panel.handGuideAnimation = AddHandGuide(column, Bottom(0, 500, 700, 200));
+    panel.handGuideAnimation = AddHandGuide(column, kUnderTheRunner);
     AddBooster<MagnetButton>(panel, AddRoundButton(column, "booster.magnet", BottomLeft(112, 170, 160, 160),
                                                    {Paint::Orange, "magnet", "MAGNET", true}));
     panel.increaseNumberButton = AddNumberCard(column, Bottom(-158, 190, 300, 330), notice);

@@ -1,5 +1,6 @@
 #include "content/catalogue/catalogue.h"
 #include "content/skins/pages.h"
+#include "content/skins/side_by_side.h"
 #include "content/skins/skin_grid.h"
 #include "content/skins/skin_popups.h"
 #include "content/skins/studio.h"
@@ -98,10 +99,15 @@ UISkinsSelection& AddFlagsPage(SceneObject& column, UISkinTypeTab& tab) {
     AddSound(object);
     object.Add<ButtonPressSound>()._audioClip = engine::AudioClip("toggle");
 
-    AddDisplay(object, page);
-    AddRarity(object, page);
-    AddSkinGrid(AddRect(AddPanel(object, "Sheet", kSheet), "Grid", Stretch(28, 24, 28, 38)));
-    AddActions(object, page);
+    SceneObject& display = AddRect(object, "Display");
+    AddDisplay(display, page);
+    AddRarity(display, page);
+    SceneObject& sheet = AddPanel(object, "Sheet", kSheet);
+    AddSkinGrid(AddRect(sheet, "Grid", Stretch(28, 24, 28, 38)));
+    AddActions(display, page);
+    auto& sides = object.Add<SideBySide>();
+    sides.display = {display};
+    sides.sheet = sheet;
     return page;
 }
 
@@ -125,7 +131,11 @@ UISkinsPanel& AddSkinsPanel(const SkinScreensHost& host) {
     panel._skinSelectBgSprite = engine::Sprite("ui/card_chosen", 52);
 
     SceneObject& column = AddColumn(object);
-    UISkinsSelection& page = AddFlagsPage(column, AddTab(column));
+    UISkinTypeTab& tab = AddTab(column);
+    UISkinsSelection& page = AddFlagsPage(column, tab);
+    auto& sides = page.Object().Require<SideBySide>();
+    sides.camera = panel._skinSelectionCameraGO;
+    sides.display.emplace_back(tab.Object());
     const FreeOffer& offer = Catalogue::Get().rewards.skinsPanel;
     panel._uIFreeCoinsItem =
         AddFreeItem(column, "skins.claim", Top(190, 84, 280, 104), AmountOf(offer), offer, host.notice);

@@ -95,7 +95,7 @@ TEST_F(RendererTest, ALabelShowsOverTheGlassBehindItAndThroughTheGlassBeforeIt) 
     EXPECT_THAT(ColorAt(0, 0.45f), Shows(Color{0.5f, 0, 0.25f, 1}));
 }
 
-TEST_F(RendererTest, AShadowEndsWithTheGroundAndFadesAsItsCasterRises) {
+TEST_F(RendererTest, AShadowEndsWithTheGroundAndFadesAndShrinksAsItsCasterRises) {
     camera.skyTop = camera.skyBottom = kWhite;
     camera.Object().SetPosition({0, 4, 0});
     camera.Object().SetRotation(FromEuler({90, 0, 0}));
@@ -104,12 +104,15 @@ TEST_F(RendererTest, AShadowEndsWithTheGroundAndFadesAsItsCasterRises) {
     caster.castsShadow = true;
 
     const float onContact = ColorAt(-0.1f, 0).r;
+    const float underTheEdge = -0.225f;
     EXPECT_LT(onContact, 0.8f);
+    EXPECT_LT(ColorAt(underTheEdge, 0).r, 0.8f);
     EXPECT_THAT(ColorAt(0.1f, 0), Shows(kWhite));
 
     caster.Object().SetPosition({0, 1, 0});
     EXPECT_GT(ColorAt(-0.1f, 0).r, onContact + 0.1f);
     EXPECT_LT(ColorAt(-0.1f, 0).r, 0.95f);
+    EXPECT_THAT(ColorAt(underTheEdge, 0), Shows(kWhite)) << "It has drawn in from the caster's edge.";
 
     caster.Object().SetPosition({0, -0.5f, 0});
     EXPECT_THAT(ColorAt(-0.1f, 0), Shows(kWhite)) << "It has fallen below the ground.";

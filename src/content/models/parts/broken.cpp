@@ -12,7 +12,7 @@ constexpr float kMostShade = 0.16f;
 constexpr float kBounciness = 0.3f;
 /// A colour above 1 outshines the material's.
 const Color kGlint{1.5f, 1.15f, 2, 0.8f};
-const Color kBrokenEdge{4, 3, 4, 1.2f};
+const Color kBrokenEdge{2.2f, 2, 2.4f, 1.1f};
 
 void LightUpEdge(Vertex& vertex) {
     if (std::abs(vertex.normal.z) < 0.9f) vertex.color = kBrokenEdge;

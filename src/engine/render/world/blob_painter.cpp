@@ -10,9 +10,11 @@ constexpr std::size_t kExpectedVertices = 6 * 1024;
 const Color kShadowColor{0.16f, 0.18f, 0.5f, 0.3f};
 /// The width of a shadow's rim on contact, and what it gains for each unit that the caster rises.
 constexpr float kRim = 0.12f;
-constexpr float kRimPerHeight = 0.12f;
+constexpr float kRimPerHeight = 0.06f;
 /// How much of the rim lies beneath the caster.
 constexpr float kRimInside = 0.07f;
+/// A caster that rises casts a smaller shadow, down to this share of its size.
+constexpr float kSmallestShare = 0.5f;
 /// A caster this high above the ground leaves no shadow.
 constexpr float kShadowReach = 1.8f;
 /// Keeps the shadow from flickering through the ground.
@@ -34,14 +36,15 @@ void BlobPainter::AddShadow(const Bounds& caster, const Bounds& ground) {
     const float height = std::max(0.0f, caster.min.y - ground.max.y);
     if (caster.max.y < ground.max.y || height >= kShadowReach) return;
 
+    const float nearness = 1 - height / kShadowReach;
     const float rim = kRim + kRimPerHeight * height;
+    const float share = kSmallestShare + (1 - kSmallestShare) * nearness;
     const Vec2 center = FromAbove(caster.Center());
-    const Vec2 core = glm::max(FromAbove(caster.Extents()) - kRimInside, 0.0f) / rim;
+    const Vec2 core = glm::max(FromAbove(caster.Extents()) * share - kRimInside, 0.0f) / rim;
     const Vec2 from = glm::max(-core - 1.0f, (FromAbove(ground.min) - center) / rim);
     const Vec2 to = glm::min(core + 1.0f, (FromAbove(ground.max) - center) / rim);
     if (from.x >= to.x || from.y >= to.y) return;
 
-    const float nearness = 1 - height / kShadowReach;
     const Color color{Vec3{kShadowColor}, kShadowColor.a * nearness};
     Add({center.x, ground.max.y + kShadowLift, center.y}, kRight * rim, kForward * rim, from, to, core,
         color);
