@@ -4,6 +4,7 @@
 
 #include "bench/launch.h"
 #include "bench/recorder.h"
+#include "bench/window_load.h"
 #include "core/events/event_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/error.h"
@@ -108,6 +109,12 @@ void MeasureLaunch() {
     for (int i = 0; i < kLaunches; ++i) times.push_back(TimeLaunch(ShaderCache::Kept));
     Row("launch to the first frame, median", Percentile(times, 0.5), 0, "ms", 400);
     Row("  with no shaders cached", TimeLaunch(ShaderCache::Off), 0, "ms", 400);
+}
+
+void MeasureWindow(const Course& course) {
+    const double cleared = ClearedWindowLoad();
+    Row("the game's window at the level's start, processor time a second", WindowLoad(course), 2, "s");
+    Row("  the same window, only cleared", cleared, 2, "s");
 }
 
 void MeasureDrawn(const Course& course) {
