@@ -137,12 +137,12 @@ void MeasureDrawn(const Course& course) {
     Row(engine::Format("  with shards flying, median of {}", shards.size()), Percentile(shards, 0.5), 1, "ms",
         10);
     Row("  with shards flying, 99th percentile", Percentile(shards, 0.99), 1, "ms", 16.7);
-    Row("  processor time of all cores together, mean", work / all.size(), 1, "ms");
+    Row("  processor time of all cores together, mean", work / all.size(), 1, "ms", 20);
     Row("draw calls in a frame, most", Percentile(Column(frames, &Frame::drawCalls), 1), 0, "", 60);
     Row(engine::Format("allocations in {} frames of plain running", plain.size()), Mean(plain) * plain.size(),
         0, "", 0);
     MeasureReloads(driver, screen);
-    Row("peak memory", PeakMegabytes(), 0, "MB", 150);
+    Row("peak memory", PeakMegabytes(), 0, "MB", 125);
 }
 
 void MeasureUndrawn(const Course& course) {
