@@ -5,6 +5,8 @@
 uniform sampler2D picture;
 uniform vec2 texel;
 
+in vec3 skyColor;
+
 out vec4 result;
 
 // Below this difference in brightness, there is no edge to soften.
@@ -38,7 +40,7 @@ float BrightnessOf(vec3 color) {
 
 void main() {
     vec2 point = gl_FragCoord.xy * texel;
-    sky = SkyAt(point * 2.0 - 1.0);
+    sky = skyColor;
     lastPixel = textureSize(picture, 0) - 1;
     ivec2 pixel = ivec2(gl_FragCoord.xy);
     vec3 middle = At(pixel);

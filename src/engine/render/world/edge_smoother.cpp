@@ -1,6 +1,11 @@
 #include "engine/render/world/edge_smoother.h"
 
 namespace engine {
+namespace {
+
+const glm::ivec2 kSkyCells{8, 24};
+
+}  // namespace
 
 void EdgeSmoother::Begin(glm::ivec2 size) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination_);
@@ -17,9 +22,10 @@ void EdgeSmoother::End(const Viewpoint& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, destination_);
     view.Use(program_);
     program_.Set("texel", 1.0f / Vec2{size_});
+    program_.Set("cells", Vec2{kSkyCells});
     target_->Picture().Bind();
     noVertices_.Bind();
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyCells.x + 1), kSkyCells.y);
 }
 
 }  // namespace engine
