@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <string>
+#include <vector>
 
 #include "app/window_loop.h"
 #include "bench/gauges.h"
@@ -15,11 +15,17 @@
 namespace bench {
 namespace {
 
-[[noreturn]] void BecomeTheGame(int output, const std::string& dataFolder, ShaderCache cache) {
+[[noreturn]] void Become(int output, const std::string& program, std::initializer_list<std::string> flags,
+                         ShaderCache cache) {
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
     if (cache == ShaderCache::Off) setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-    execl(TALLYRUN_PROGRAM, "tallyrun", "--verbose", "--data-dir", dataFolder.c_str(), nullptr);
+    std::vector<std::string> words{program};
+    words.insert(words.end(), flags);
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    execv(program.c_str(), arguments.data());
     _exit(1);
 }
 
@@ -36,25 +42,42 @@ bool AwaitFirstFrame(int input, std::string& log) {
 
 }  // namespace
 
-double TimeLaunch(ShaderCache cache) {
-    const engine::TemporaryFolder folder;
+Launched::Launched(const std::string& program, std::initializer_list<std::string> flags, ShaderCache cache) {
     int ends[2];
     if (pipe(ends) != 0) throw engine::FatalError("Cannot make a pipe.");
-
-    const Stopwatch stopwatch;
-    const pid_t game = fork();
-    if (game < 0) throw engine::FatalError("Cannot start the game.");
-    if (game == 0) BecomeTheGame(ends[1], folder.Path(), cache);
+    id_ = fork();
+    if (id_ < 0) throw engine::FatalError("Cannot start " + program + ".");
+    if (id_ == 0) Become(ends[1], program, flags, cache);
     close(ends[1]);
+    output_ = ends[0];
     std::string log;
-    const bool hasShown = AwaitFirstFrame(ends[0], log);
-    const double milliseconds = stopwatch.Milliseconds();
+    if (!AwaitFirstFrame(output_, log)) {
+        End();
+        throw engine::FatalError(program + " showed no frame: " + log);
+    }
+    drain_ = std::thread([input = output_] {
+        char text[256];
+        while (read(input, text, sizeof text) > 0) {
+        }
+    });
+}
 
-    kill(game, SIGTERM);
-    waitpid(game, nullptr, 0);
-    close(ends[0]);
-    if (!hasShown) throw engine::FatalError("The game showed no frame: " + log);
-    return milliseconds;
+Launched::~Launched() {
+    End();
+}
+
+void Launched::End() {
+    kill(id_, SIGTERM);
+    waitpid(id_, nullptr, 0);
+    if (drain_.joinable()) drain_.join();
+    close(output_);
+}
+
+double TimeLaunch(ShaderCache cache) {
+    const engine::TemporaryFolder folder;
+    const Stopwatch stopwatch;
+    const Launched game(TALLYRUN_PROGRAM, {"--verbose", "--data-dir", folder.Path()}, cache);
+    return stopwatch.Milliseconds();
 }
 
 }  // namespace bench

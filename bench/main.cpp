@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "app/program.h"
+#include "bench/launch.h"
 #include "bench/measures.h"
+#include "bench/window_load.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 
@@ -13,8 +15,13 @@ int main(int argc, char** argv) {
                          "tallyrun-bench"};
     int level = 0;
     commandLine.add_option("--level", level, "The level to play (the busiest)")->check(CLI::PositiveNumber);
+    bool isClearedWindow = false;
+    commandLine
+        .add_flag(bench::kClearedWindowFlag, isClearedWindow, "Only clear a window, as a floor to measure")
+        ->group("");
 
     return app::RunProgram(commandLine, argc, argv, [&] {
+        if (isClearedWindow) return bench::RunClearedWindow();
         const bench::Course course = bench::Course::Load(level);
         double load = 0;
         getloadavg(&load, 1);
@@ -26,6 +33,7 @@ int main(int argc, char** argv) {
         });
         try {
             bench::MeasureLaunch();
+            bench::MeasureWindow(course);
             bench::MeasureDrawn(course);
             bench::MeasureUndrawn(course);
         } catch (const playtest::Failure& failure) {

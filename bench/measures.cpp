@@ -4,6 +4,7 @@
 
 #include "bench/launch.h"
 #include "bench/recorder.h"
+#include "bench/window_load.h"
 #include "core/events/event_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/error.h"
@@ -111,6 +112,12 @@ void MeasureLaunch() {
     Row("  with no shaders cached", TimeLaunch(ShaderCache::Off), 0, "ms", 400);
 }
 
+void MeasureWindow(const Course& course) {
+    const double cleared = ClearedWindowLoad();
+    Row("the game's window at the level's start, processor time a second", WindowLoad(course), 2, "s");
+    Row("  the same window, only cleared", cleared, 2, "s");
+}
+
 void MeasureDrawn(const Course& course) {
     playtest::Driver driver({});
     course.Open(driver);
@@ -131,12 +138,12 @@ void MeasureDrawn(const Course& course) {
     Row(engine::Format("  with shards flying, median of {}", shards.size()), Percentile(shards, 0.5), 1, "ms",
         10);
     Row("  with shards flying, 99th percentile", Percentile(shards, 0.99), 1, "ms", 16.7);
-    Row("  processor time of all cores together, mean", work / all.size(), 1, "ms");
+    Row("  processor time of all cores together, mean", work / all.size(), 1, "ms", 20);
     Row("draw calls in a frame, most", Percentile(Column(frames, &Frame::drawCalls), 1), 0, "", 60);
     Row(engine::Format("allocations in {} frames of plain running", plain.size()), Mean(plain) * plain.size(),
         0, "", 0);
     MeasureReloads(driver, screen);
-    Row("peak memory", PeakMegabytes(), 0, "MB", 150);
+    Row("peak memory", PeakMegabytes(), 0, "MB", 125);
 }
 
 void MeasureUndrawn(const Course& course) {

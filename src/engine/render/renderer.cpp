@@ -27,11 +27,15 @@ void Renderer::Draw() {
     const Physics::SmoothedPoses smoothedPoses;
     const glm::ivec2 size{Device::Get().screenSize};
     glViewport(0, 0, size.x, size.y);
-    if (Camera::AllLive().empty()) {
+    painters_->ui.Gather();
+    const Vec2 openRows = painters_->ui.OpenRows();
+    if (openRows.x >= openRows.y) {
+        // The UI hides it all.
+    } else if (Camera::AllLive().empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     } else {
-        painters_->World().Paint(*Camera::AllLive().back(), size);
+        painters_->World().Paint(*Camera::AllLive().back(), size, openRows);
     }
     painters_->ui.Paint();
     drawCalls_ = static_cast<int>(gl::DrawCallsMade() - callsBefore);

@@ -35,10 +35,13 @@ void Sink(UiElement& element) {
 
 }  // namespace
 
-void UiPainter::Paint() {
+void UiPainter::Gather() {
     DropStalePictures();
-    batch_.Clear();
+    batch_.Clear(paintedSize_);
     WalkUi([this](UiElement& element) { return PaintElement(element); });
+}
+
+void UiPainter::Paint() {
     batch_.Draw(paintedSize_);
 }
 

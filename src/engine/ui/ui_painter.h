@@ -8,7 +8,11 @@ namespace engine {
 /// Draws every canvas. It needs a current OpenGL context for as long as it exists.
 class UiPainter {
 public:
-    /// Over the bound framebuffer, which has the device's screen size. Depth test and culling must be off.
+    /// Collects the frame's UI, which tells what of the window it leaves open.
+    void Gather();
+    Vec2 OpenRows() const { return batch_.OpenRows(); }
+    /// What was gathered, over the bound framebuffer, which has the device's screen size. Depth test and
+    /// culling must be off.
     void Paint();
 
 private:

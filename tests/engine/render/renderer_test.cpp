@@ -3,6 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/label_3d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/ui_rect.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -155,6 +158,26 @@ TEST_F(RendererTest, AMeshBuiltWhereAnOldOneWasIsNotMistakenForIt) {
         renderer.mesh = MeshRef(&slot, [](const Mesh*) {});
         EXPECT_THAT(ColorAt(0, 0), Shows(color));
     }
+}
+
+TEST_F(RendererTest, TheWorldIsLeftOutOnlyUnderABarThatHidesItAcrossTheWindow) {
+    AddBox({0, 0, 2}, {20, 20, 1}, kGreen);
+    SceneObject& canvas = Scene().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& bar = canvas.AddChild("Bar");
+    UiRect& place = bar.Add<UiRect>();
+    place.anchorMin = {0, 0.75f};
+    place.anchorMax = {1, 1};
+    Image& paint = bar.Add<Image>();
+    paint.color = kRed;
+
+    EXPECT_THAT(ColorAt(0, 0.9f), Shows(kRed));
+    EXPECT_THAT(ColorAt(0, 0.47f), Shows(kGreen)) << "The world reaches up to the bar.";
+    paint.color.a = 0.5f;
+    EXPECT_THAT(ColorAt(0, 0.9f), Shows(Color{0.5f, 0.5f, 0, 1}));
+    paint.color.a = 1;
+    place.anchorMin.x = 0.1f;
+    EXPECT_THAT(ColorAt(-0.53f, 0.9f), Shows(kGreen)) << "Beside a narrower bar.";
 }
 
 TEST_F(RendererTest, AScreenshotThatCannotBeWrittenSaysSo) {

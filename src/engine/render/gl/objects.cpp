@@ -1,6 +1,5 @@
 #include "engine/render/gl/objects.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <numeric>
 
@@ -53,23 +52,22 @@ void Texture::MakeMipmaps() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
-Framebuffer::Framebuffer(int width, int height, GLenum format, int samples)
-    : width_(width), height_(height), samples_(samples) {
-    Attach(color_, format, GL_COLOR_ATTACHMENT0);
+Framebuffer::Framebuffer(int width, int height)
+    : width_(width), height_(height), color_(width, height, nullptr) {
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
+    Check();
 }
 
 void Framebuffer::AddDepth() {
-    Attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    Bind();
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    Check();
 }
 
-void Framebuffer::Attach(GLuint storage, GLenum format, GLenum attachment) const {
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    Bind();
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples_, mostSamples), format, width_,
-                                     height_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+void Framebuffer::Check() const {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError(Format("OpenGL cannot draw a picture of {}x{} pixels.", width_, height_));
     }

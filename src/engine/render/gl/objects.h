@@ -65,6 +65,7 @@ public:
     Texture(int width, int height, const void* pixels);
 
     void Bind() const { glBindTexture(GL_TEXTURE_2D, name_); }
+    GLuint Id() const { return name_; }
     void Update(int x, int y, int width, int height, const void* pixels);
     /// For a picture that is drawn much smaller than it is. Call it again after an update.
     void MakeMipmaps();
@@ -73,24 +74,24 @@ private:
     Name<glGenTextures, glDeleteTextures> name_;
 };
 
-/// Somewhere to draw. It is left bound; `FatalError` is thrown when the driver cannot make it.
+/// Somewhere to draw, into a texture of a byte for each channel. It is left bound; `FatalError` is thrown
+/// when the driver cannot make it.
 class Framebuffer {
 public:
-    /// With 0 samples it is not multisampled.
-    Framebuffer(int width, int height, GLenum format = GL_RGBA8, int samples = 0);
+    Framebuffer(int width, int height);
 
     void AddDepth();
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, name_); }
-    GLuint Id() const { return name_; }
+    /// What has been drawn, to be read by a shader.
+    const Texture& Picture() const { return color_; }
 
 private:
-    void Attach(GLuint storage, GLenum format, GLenum attachment) const;
+    void Check() const;
 
     int width_;
     int height_;
-    int samples_;
     Name<glGenFramebuffers, glDeleteFramebuffers> name_;
-    Name<glGenRenderbuffers, glDeleteRenderbuffers> color_;
+    Texture color_;
     Name<glGenRenderbuffers, glDeleteRenderbuffers> depth_;
 };
 

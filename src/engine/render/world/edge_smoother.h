@@ -4,25 +4,24 @@
 
 #include "engine/base/math.h"
 #include "engine/render/gl/objects.h"
+#include "engine/render/world/viewpoint.h"
 
 namespace engine {
 
-/// Catches what is drawn between `Begin` and `End`, multisampled and with a depth buffer, and hands it on to
-/// the framebuffer that was bound before.
+/// Catches what is drawn between `Begin` and `End`, with a depth buffer, and hands it on to the framebuffer
+/// that was bound before, over the sky, and with its stairs softened where colours meet. That costs one pass
+/// over the picture; multisampling cost a software driver about three times as much in every pass.
 class EdgeSmoother {
 public:
+    /// What is drawn must be premultiplied by its cover, which blending keeps in the alpha channel.
     void Begin(glm::ivec2 size);
-    void End();
+    void End(const Viewpoint& view);
 
 private:
-    void CopyTo(GLuint framebuffer) const;
-
+    gl::Program program_ = WorldProgram("smooth");
+    gl::VertexArray noVertices_;
     glm::ivec2 size_{0};
-    GLenum format_ = GL_RGBA8;
     std::optional<gl::Framebuffer> target_;
-    /// Only for a destination whose format does not let the samples be merged straight into it.
-    std::optional<gl::Framebuffer> stopover_;
-    bool isUntried_ = true;
     GLint destination_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/world/world_painter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/mesh/solids.h"
@@ -18,7 +20,6 @@ constexpr float kCullingMargin = 0.2f;
 
 constexpr int kWarmUpFrames = 3;
 constexpr int kSegmentsTooManyToMerge = 32;
-const glm::ivec2 kSkyCells{8, 24};
 
 const Material kPlainWhite;
 const Material kGlowing{.lit = false};
@@ -31,7 +32,7 @@ WorldPainter::WorldPainter() {
     grounds_.reserve(kExpectedShadows);
 }
 
-void WorldPainter::Paint(const Camera& camera, glm::ivec2 size) {
+void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, Vec2 rows) {
     const Viewpoint view(camera, size);
     Clear();
     GatherMeshes(view);
@@ -40,7 +41,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size) {
     }
     for (const ParticleSystem* system : ParticleSystem::AllLive()) GatherParticles(*system, view);
     for (const Label3D* label : Label3D::AllLive()) labels_.Add(*label, view);
-    PaintGathered(view, size);
+    PaintGathered(view, size, rows);
 }
 
 void WorldPainter::WarmUp(glm::ivec2 size) {
@@ -64,7 +65,7 @@ void WorldPainter::WarmUp(glm::ivec2 size) {
     shadows_.AddShadow(below, below);
     streaks_.AddStreak({.position = ahead[3], .velocity = kUp, .color = kWhite, .size = 1}, 1, view.Eye());
     labels_.Add(label, ahead);
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) PaintGathered(view, size);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) PaintGathered(view, size, {0, size.y});
 }
 
 void WorldPainter::Clear() {
@@ -108,29 +109,22 @@ void WorldPainter::GatherParticles(const ParticleSystem& system, const Viewpoint
     });
 }
 
-void WorldPainter::PaintSky(const Viewpoint& view) {
-    view.Use(sky_);
-    sky_.Set("cells", Vec2{kSkyCells});
-    noVertices_.Bind();
-    gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyCells.x + 1), kSkyCells.y);
-}
-
 /// Labels write depth, so that glass behind one leaves it alone and glass before it tints it. Their soft
-/// edges cover some of a pixel's samples, and leave the others to the glass.
+/// edges are blended.
 void WorldPainter::PaintLabels(const Viewpoint& view) {
-    glDisable(GL_BLEND);
-    glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     glDepthMask(GL_TRUE);
     labels_.Paint(view);
     glDepthMask(GL_FALSE);
-    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
-    glEnable(GL_BLEND);
 }
 
-void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size) {
+void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 rows) {
     const double time = Clock::Get().Now();
+    // A row more on each side, for the edge smoother to read.
+    const int top = std::max(static_cast<int>(rows.x) - 1, 0);
+    const int bottom = std::min(static_cast<int>(std::ceil(rows.y)) + 1, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, size.y - bottom, size.x, bottom - top);
     smoother_.Begin(size);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -138,10 +132,10 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size) {
     glDepthFunc(GL_LEQUAL);
     meshes_.PaintSolid(view, time);
     glDepthMask(GL_FALSE);
-    PaintSky(view);
 
+    // The cover adds up in the alpha channel, for the sky that goes beneath it all.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     shadows_.Paint(view);
     PaintLabels(view);
     meshes_.PaintSeeThrough(view, time);
@@ -151,7 +145,8 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    smoother_.End();
+    smoother_.End(view);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine

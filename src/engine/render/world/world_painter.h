@@ -15,8 +15,9 @@ class WorldPainter {
 public:
     WorldPainter();
 
-    /// Fills the bound framebuffer, and leaves depth testing, culling and blending off.
-    void Paint(const Camera& camera, glm::ivec2 size);
+    /// Fills the bound framebuffer in the rows from the top given, and leaves depth testing, culling and
+    /// blending off.
+    void Paint(const Camera& camera, glm::ivec2 size, Vec2 rows);
     /// Paints one of everything, which makes the driver build all that it will need.
     void WarmUp(glm::ivec2 size);
 
@@ -24,13 +25,10 @@ private:
     void Clear();
     void GatherMeshes(const Viewpoint& view);
     void GatherParticles(const ParticleSystem& system, const Viewpoint& view);
-    void PaintSky(const Viewpoint& view);
     void PaintLabels(const Viewpoint& view);
-    void PaintGathered(const Viewpoint& view, glm::ivec2 size);
+    void PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 rows);
 
     EdgeSmoother smoother_;
-    gl::Program sky_ = WorldProgram("sky");
-    gl::VertexArray noVertices_;
     MeshPainter meshes_;
     BlobPainter shadows_;
     BlobPainter streaks_;

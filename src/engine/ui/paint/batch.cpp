@@ -1,5 +1,7 @@
 #include "engine/ui/paint/batch.h"
 
+#include <algorithm>
+
 namespace engine::paint {
 namespace {
 
@@ -36,9 +38,17 @@ void Batch::AddQuad(const Ink& ink, const std::array<Corner, 4>& corners) {
     AddTriangle(ink, {corners[0], corners[2], corners[3]});
 }
 
-void Batch::Clear() {
+void Batch::Clear(Vec2 windowSize) {
     vertices_.clear();
     runs_.clear();
+    windowSize_ = windowSize;
+    openRows_ = {0, windowSize.y};
+}
+
+void Batch::Cover(Vec2 min, Vec2 max) {
+    if (min.x > 0 || max.x < windowSize_.x) return;
+    if (min.y <= openRows_.x) openRows_.x = std::max(openRows_.x, max.y);
+    if (max.y >= openRows_.y) openRows_.y = std::min(openRows_.y, min.y);
 }
 
 void Batch::Draw(Vec2 windowSize) {

@@ -34,8 +34,14 @@ public:
     void AddTriangle(const Ink& ink, const std::array<Corner, 3>& corners);
     /// The corners go round the quad.
     void AddQuad(const Ink& ink, const std::array<Corner, 4>& corners);
-    /// Drops what has been collected.
-    void Clear();
+    /// Drops what has been collected, and opens the whole window again.
+    void Clear(Vec2 windowSize);
+    /// Notes an opaque, upright rectangle in window pixels. One as wide as the window, at its top or bottom,
+    /// leaves less of it open.
+    void Cover(Vec2 min, Vec2 max);
+    /// The rows from the top of the window, from `x` to `y`, that nothing opaque covers; the world beneath
+    /// the UI need not be drawn in the others.
+    Vec2 OpenRows() const { return openRows_; }
     void Draw(Vec2 windowSize);
 
 private:
@@ -56,6 +62,8 @@ private:
     gl::VertexArray layout_;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
+    Vec2 windowSize_{0};
+    Vec2 openRows_{0};
 };
 
 }  // namespace engine::paint

@@ -30,10 +30,14 @@ void SnapToPixels(const UiTransform& transform, Vec2& min, Vec2& max) {
     max = min + size;
 }
 
-bool HidesAllBelow(const Image& image, const UiElement& element, const Ink& ink) {
-    const Vec2 lastPixel = Device::Get().screenSize - 0.5f;
+bool IsOpaqueRectangle(const Image& image, const UiElement& element, const Ink& ink) {
     return !image.sprite && ink.tint.a >= 1 && image.fill == Image::Fill::Whole &&
-           IsUpright(element.transform) && element.Contains(Vec2{0.5f}) && element.Contains(lastPixel);
+           IsUpright(element.transform);
+}
+
+bool HidesAllBelow(const UiElement& element) {
+    const Vec2 lastPixel = Device::Get().screenSize - 0.5f;
+    return element.Contains(Vec2{0.5f}) && element.Contains(lastPixel);
 }
 
 }  // namespace
@@ -43,7 +47,8 @@ void ImagePainter::Paint(const Image& image, const UiElement& element, Ink ink) 
     Vec2 size = element.Size();
     const bool isEmpty = image.fill != Image::Fill::Whole && !(image.fillAmount > 0);
     if (ink.tint.a <= 0 || size.x <= 0 || size.y <= 0 || isEmpty) return;
-    if (HidesAllBelow(image, element, ink)) batch_.Clear();
+    const bool isOpaque = IsOpaqueRectangle(image, element, ink);
+    if (isOpaque && HidesAllBelow(element)) batch_.Clear(Device::Get().screenSize);
 
     if (image.sprite && image.keepAspect) {
         const Vec2 natural = pictures_.SizeOf(image.sprite);
@@ -52,6 +57,10 @@ void ImagePainter::Paint(const Image& image, const UiElement& element, Ink ink) 
     Vec2 min = element.Center() - size / 2.0f;
     Vec2 max = min + size;
     SnapToPixels(element.transform, min, max);
+    if (isOpaque) {
+        const Vec2 corner = element.transform.ToWindow(min), opposite = element.transform.ToWindow(max);
+        batch_.Cover(glm::min(corner, opposite), glm::max(corner, opposite));
+    }
     const Brush brush = BrushFor(image.sprite, size, ink, element.transform);
     if (image.fill == Image::Fill::Clockwise) return PaintSector(brush, min, max, Clamp01(image.fillAmount));
     PaintStretched(image, brush, min, max);
