@@ -18,6 +18,14 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+// The sanitizer's runtime takes a thread-local block that begins 16 bytes into a page for one of a C library
+// long gone, and reads its bounds from the 16 bytes before it. Where the allocator happens to place one of
+// the driver's blocks so, which depends on how many threads the driver started, the leak check scans a
+// nonsense range and faults. The C library takes these blocks from the allocator, so the leak check still
+// scans them without the guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace engine {
