@@ -1,12 +1,5 @@
-// A grid that covers the picture. Each instance is a row of it, drawn as a strip. The sky's colour is worked out
-// at its corners, which costs a software driver far less than working it out for every pixel.
-
-uniform vec2 cells;
-
-out vec3 skyColor;
+// One triangle that covers the picture. A grid of them would shade the pixels along each seam twice.
 
 void main() {
-    vec2 point = vec2(gl_VertexID / 2, gl_InstanceID + gl_VertexID % 2) / cells * 2.0 - 1.0;
-    gl_Position = vec4(point, 0.0, 1.0);
-    skyColor = SkyAt(point);
+    gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) * 4.0 - 1.0, 0.0, 1.0);
 }

@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-const glm::ivec2 kSkyCells{8, 24};
+/// Cells a whole number of the driver's four-pixel blocks wide and high at 540x960, for the seams between
+/// them are shaded twice, and few enough that the glow still looks round.
+const glm::ivec2 kSkyCells{5, 12};
 
 }  // namespace
 
@@ -14,18 +16,22 @@ void EdgeSmoother::Begin(glm::ivec2 size) {
         target_->AddDepth();
     }
     target_->Bind();
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void EdgeSmoother::End(const Viewpoint& view) {
-    glBindFramebuffer(GL_FRAMEBUFFER, destination_);
-    view.Use(program_);
-    program_.Set("texel", 1.0f / Vec2{size_});
-    program_.Set("cells", Vec2{kSkyCells});
-    target_->Picture().Bind();
+void EdgeSmoother::PaintSky(const Viewpoint& view) const {
+    view.Use(sky_);
+    sky_.Set("cells", Vec2{kSkyCells});
     noVertices_.Bind();
     gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyCells.x + 1), kSkyCells.y);
+}
+
+void EdgeSmoother::End() {
+    glBindFramebuffer(GL_FRAMEBUFFER, destination_);
+    smoother_.Use();
+    target_->Picture().Bind();
+    noVertices_.Bind();
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 }  // namespace engine

@@ -9,16 +9,19 @@
 namespace engine {
 
 /// Catches what is drawn between `Begin` and `End`, with a depth buffer, and hands it on to the framebuffer
-/// that was bound before, over the sky, and with its stairs softened where colours meet. That costs one pass
-/// over the picture; multisampling cost a software driver about three times as much in every pass.
+/// that was bound before, with its stairs softened where colours meet. That costs one pass over the picture;
+/// multisampling cost a software driver about three times as much in every pass.
 class EdgeSmoother {
 public:
-    /// What is drawn must be premultiplied by its cover, which blending keeps in the alpha channel.
     void Begin(glm::ivec2 size);
-    void End(const Viewpoint& view);
+    /// Fills with sky what is still empty at the far end of depth. After the solid things, the early depth
+    /// test skips what they hide, and before the see-through ones, which blend over it.
+    void PaintSky(const Viewpoint& view) const;
+    void End();
 
 private:
-    gl::Program program_ = WorldProgram("smooth");
+    gl::Program sky_ = WorldProgram("sky");
+    gl::Program smoother_{"smooth"};
     gl::VertexArray noVertices_;
     glm::ivec2 size_{0};
     std::optional<gl::Framebuffer> target_;

@@ -132,10 +132,10 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 ro
     glDepthFunc(GL_LEQUAL);
     meshes_.PaintSolid(view, time);
     glDepthMask(GL_FALSE);
+    smoother_.PaintSky(view);
 
-    // The cover adds up in the alpha channel, for the sky that goes beneath it all.
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     shadows_.Paint(view);
     PaintLabels(view);
     meshes_.PaintSeeThrough(view, time);
@@ -145,7 +145,7 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 ro
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    smoother_.End(view);
+    smoother_.End();
     glDisable(GL_SCISSOR_TEST);
 }
 
