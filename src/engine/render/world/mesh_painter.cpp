@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <tuple>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -13,11 +11,11 @@ namespace {
 constexpr std::size_t kExpectedItems = 2048;
 constexpr std::size_t kMostMergedVertices = 400;
 constexpr double kWaveRadiansPerSecond = 7;
-/// How far through the solid things' triangles the driver is handed what it has so far. A driver that draws
-/// on the processor's other cores then starts on the first half while the second is still being prepared: a
-/// frame held still took a sixth less time on two cores, and under half a millisecond more processor time
-/// on eight, where each hand-over wakes more threads.
-constexpr double kHandOverShare = 0.5;
+/// The solid things are handed to the driver in this many parts of their triangles. A driver that draws on
+/// the processor's other cores then starts on the first part while the next are still being prepared: a frame
+/// held still took a sixth to a fifth less time on two cores, and no more processor time on eight that could
+/// be told from the noise.
+constexpr int kSolidHandOvers = 4;
 
 }  // namespace
 
@@ -43,7 +41,7 @@ void MeshPainter::Add(const MeshRef& mesh, const Material& material, const Mat4&
 
 void MeshPainter::PaintSolid(const Viewpoint& view, double time) {
     std::ranges::sort(solid_, {}, [](const Item& item) { return std::pair{item.Kind(), item.depth}; });
-    Paint(solid_, view, time, kHandOverShare);
+    Paint(solid_, view, time, kSolidHandOvers);
 }
 
 void MeshPainter::PaintSeeThrough(const Viewpoint& view, double time) {
@@ -76,15 +74,13 @@ void MeshPainter::Plan(std::span<const Item> items) {
     instanceBuffer_.Upload(instances_);
 }
 
-void MeshPainter::Paint(std::span<const Item> items, const Viewpoint& view, double time,
-                        double handOverShare) {
+void MeshPainter::Paint(std::span<const Item> items, const Viewpoint& view, double time, int handOvers) {
     Plan(items);
     std::size_t indices = 0;
     for (const Call& call : calls_) indices += call.indices * call.instances;
-    const auto handOver = handOverShare < 1
-                              ? static_cast<std::size_t>(static_cast<double>(indices) * handOverShare)
-                              : std::numeric_limits<std::size_t>::max();
+    const std::size_t part = indices / static_cast<std::size_t>(handOvers) + 1;
     std::size_t sent = 0;
+    std::size_t handOver = part;
     const auto wavePhase = static_cast<float>(std::fmod(time * kWaveRadiansPerSecond, 2 * std::numbers::pi));
     const gl::Program* inUse = nullptr;
     for (const Call& call : calls_) {
@@ -99,8 +95,11 @@ void MeshPainter::Paint(std::span<const Item> items, const Viewpoint& view, doub
         instanceBuffer_.Bind();
         vertices.SetLayout({3, 3, 3, 3, 4, 3}, MeshBuffers::kFirstFreeAttribute, 1, call.firstInstance);
         gl::DrawTriangles(call.firstIndex, call.indices, call.instances);
-        const std::size_t sentBefore = std::exchange(sent, sent + call.indices * call.instances);
-        if (sentBefore < handOver && sent >= handOver) glFlush();  // Begun, not waited for.
+        sent += call.indices * call.instances;
+        if (sent >= handOver && sent < indices) {
+            glFlush();  // Begun, not waited for.
+            while (handOver <= sent) handOver += part;
+        }
     }
 }
 
