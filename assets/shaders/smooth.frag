@@ -1,7 +1,8 @@
 // Softens the stairs along an edge by blending along it, as far as the edge's slope says. Where the four diagonal
 // neighbours agree with the pixel, which is most of the picture, the pixel is kept as it is. A software driver
 // runs both sides of a branch, so every pixel pays for all nine reads; plain reads of single pixels cost it a
-// third of what filtered reads between them do.
+// third of what filtered reads between them do. The picture is read through its sampler, which clamps to the
+// edge and picks the nearest pixel, at a cost below that of working out and clamping each pixel's place.
 
 uniform sampler2D picture;
 
@@ -15,11 +16,11 @@ const float kCornerWeight = 1.0 / 32.0;
 const float kLeastDamping = 1.0 / 128.0;
 const vec3 kBrightness = vec3(0.299, 0.587, 0.114);
 
-ivec2 pixel;
-ivec2 lastPixel;
+vec2 point;
+vec2 pixelSize;
 
-vec3 At(int x, int y) {
-    return texelFetch(picture, clamp(pixel + ivec2(x, y), ivec2(0), lastPixel), 0).rgb;
+vec3 At(float x, float y) {
+    return texture(picture, point + vec2(x, y) * pixelSize).rgb;
 }
 
 float BrightnessOf(vec3 color) {
@@ -27,10 +28,10 @@ float BrightnessOf(vec3 color) {
 }
 
 void main() {
-    pixel = ivec2(gl_FragCoord.xy);
-    lastPixel = textureSize(picture, 0) - 1;
-    vec3 middle = At(0, 0);
-    vec3 northWest = At(-1, 1), northEast = At(1, 1), southWest = At(-1, -1), southEast = At(1, -1);
+    pixelSize = 1.0 / vec2(textureSize(picture, 0));
+    point = gl_FragCoord.xy * pixelSize;
+    vec3 middle = At(0.0, 0.0);
+    vec3 northWest = At(-1.0, 1.0), northEast = At(1.0, 1.0), southWest = At(-1.0, -1.0), southEast = At(1.0, -1.0);
     float m = BrightnessOf(middle);
     float nw = BrightnessOf(northWest);
     float ne = BrightnessOf(northEast);
@@ -52,8 +53,8 @@ void main() {
     // around it.
     vec2 share = abs(reach);
     vec3 diagonal = reach.x * reach.y >= 0.0 ? northEast + southWest : northWest + southEast;
-    vec3 across = (1.0 - share.y) * share.x * (At(1, 0) + At(-1, 0));
-    vec3 upright = (1.0 - share.x) * share.y * (At(0, 1) + At(0, -1));
+    vec3 across = (1.0 - share.y) * share.x * (At(1.0, 0.0) + At(-1.0, 0.0));
+    vec3 upright = (1.0 - share.x) * share.y * (At(0.0, 1.0) + At(0.0, -1.0));
     vec3 corners = share.x * share.y * diagonal;
     result = vec4((1.0 - share.x) * (1.0 - share.y) * middle + 0.5 * (across + upright + corners), 1.0);
 }

@@ -54,6 +54,10 @@ void Texture::MakeMipmaps() {
 
 Framebuffer::Framebuffer(int width, int height)
     : width_(width), height_(height), color_(width, height, nullptr) {
+    // Read back pixel for pixel: a nearest read costs a software driver a third of a filtered one.
+    color_.Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
     Check();

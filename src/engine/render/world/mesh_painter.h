@@ -59,7 +59,8 @@ private:
         std::size_t indices;
     };
 
-    void Paint(std::span<const Item> items, const Viewpoint& view, double time);
+    /// Hands the driver what it has so far each time another of that many parts of the triangles is sent.
+    void Paint(std::span<const Item> items, const Viewpoint& view, double time, int handOvers = 1);
     /// Fills the buffers, and lists the calls that draw from them.
     void Plan(std::span<const Item> items);
 
