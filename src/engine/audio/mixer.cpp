@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -20,6 +22,8 @@ constexpr int kBufferSamples = 512;
 constexpr int kMostCopiesOfOneSound = 4;
 constexpr int kFadeOutMilliseconds = 60;
 constexpr int kAbandonedMilliseconds = 600;
+/// Of the silence that a decoded sound plays on, long enough that the device seldom takes it in two pieces.
+constexpr int kSilentSamples = kSampleRate / 4;
 
 /// Closes the file itself: the library leaves one open whose format it does not know.
 Mix_Chunk* LoadSound(const std::filesystem::path& path) {
@@ -59,6 +63,66 @@ bool OpenOutput() {
 
 }  // namespace
 
+/// Decodes a sound on the device's thread, into the silence that its channel plays.
+class Mixer::Decoder {
+public:
+    Decoder(const std::string& file, bool loop) : isOpen_(ov_fopen(file.c_str(), &file_) == 0), loop_(loop) {}
+    Decoder(const Decoder&) = delete;
+    ~Decoder() {
+        if (isOpen_) ov_clear(&file_);
+    }
+
+    /// For the channel's effect.
+    static void Fill(int, void* bytes, int size, void* decoder) {
+        static_cast<Decoder*>(decoder)->Fill({static_cast<float*>(bytes), size / sizeof(float)});
+    }
+
+    /// In samples; zero unless the file holds a sound of one channel at the device's rate.
+    long Length() {
+        if (!isOpen_) return 0;
+        const vorbis_info* info = ov_info(&file_, -1);
+        return info->channels == 1 && info->rate == kSampleRate ? std::max(ov_pcm_total(&file_, -1), 0L) : 0;
+    }
+
+    /// A loop starts again at its end; anything else falls silent.
+    void Fill(std::span<float> samples) {
+        while (!samples.empty()) {
+            std::array<short, kBufferSamples> decoded;
+            const std::size_t count =
+                Decode(std::span(decoded).first(std::min(decoded.size(), samples.size())));
+            if (count == 0) {
+                std::ranges::fill(samples, 0.0f);
+                return;
+            }
+            // As the library converts a sound that it loads whole, so that the samples are the same.
+            std::transform(decoded.begin(), decoded.begin() + count, samples.begin(),
+                           [](short sample) { return sample / 32768.0f; });
+            samples = samples.subspan(count);
+        }
+    }
+
+private:
+    /// Some samples; none once the sound has ended.
+    std::size_t Decode(std::span<short> samples) {
+        bool isRewound = false;
+        while (!isEnded_) {
+            int section = 0;
+            const long bytes = ov_read(&file_, reinterpret_cast<char*>(samples.data()),
+                                       static_cast<int>(samples.size_bytes()), 0, sizeof(short), 1, &section);
+            if (bytes > 0) return bytes / sizeof(short);
+            // A hole in the data is passed over, and a loop starts again unless it holds nothing.
+            if (bytes == OV_HOLE) continue;
+            isEnded_ = !loop_ || std::exchange(isRewound, true) || ov_pcm_seek(&file_, 0) != 0;
+        }
+        return 0;
+    }
+
+    OggVorbis_File file_{};
+    bool isOpen_;
+    bool loop_;
+    bool isEnded_ = false;
+};
+
 std::unique_ptr<Mixer> Mixer::Open(const std::string& soundFolder) {
     if (!OpenOutput()) {
         Log("No sound: {}", SDL_GetError());
@@ -67,14 +131,13 @@ std::unique_ptr<Mixer> Mixer::Open(const std::string& soundFolder) {
     return std::unique_ptr<Mixer>(new Mixer(soundFolder));
 }
 
-Mixer::Mixer(const std::string& soundFolder) {
+Mixer::Mixer(const std::string& soundFolder) : silence_(kSilentSamples) {
+    silentChunk_.reset(
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silence_.data()), silence_.size() * sizeof(float)));
     Mix_AllocateChannels(kChannels);
     std::error_code unreadable;
-    for (const auto& file : std::filesystem::directory_iterator(soundFolder, unreadable)) {
-        auto& sound = sounds_[file.path().stem().string()];
-        sound.reset(LoadSound(file.path()));
-        if (!sound) LogWarning("Cannot load the sound {}: {}", file.path().string(), Mix_GetError());
-    }
+    for (const auto& file : std::filesystem::directory_iterator(soundFolder, unreadable))
+        Load(file.path().stem().string(), file.path().string());
     const auto limit = [](void* user, Uint8* bytes, int size) {
         auto& mixer = *static_cast<Mixer*>(user);
         mixer.limiter_.Process({reinterpret_cast<float*>(bytes), size / sizeof(float)}, mixer.volume_);
@@ -85,6 +148,7 @@ Mixer::Mixer(const std::string& soundFolder) {
 Mixer::~Mixer() {
     Mix_SetPostMix(nullptr, nullptr);
     sounds_.clear();
+    silentChunk_.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -100,15 +164,27 @@ void Mixer::SetSuspended(bool suspended) {
 }
 
 Mixer::Voice Mixer::Play(std::string_view name, float volume, bool loop) {
-    Mix_Chunk* sound = Find(name);
+    const Sound* sound = Find(name);
     const int channel = Mix_GroupAvailable(-1);
     if (!sound || channel < 0) return 0;
     ThinOut(sound);
     Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(channel, sound, loop ? -1 : 0);
+    if (!Start(channel, *sound, loop)) return 0;
     if (suspended_) Mix_Pause(channel);
     channels_[channel] = {++lastVoice_, sound};
     return lastVoice_;
+}
+
+bool Mixer::Start(int channel, const Sound& sound, bool loop) {
+    if (sound.chunk) return Mix_PlayChannel(channel, sound.chunk.get(), loop ? -1 : 0) >= 0;
+    if (sound.length == 0) return false;
+    // The channel is free, so its last effect is gone and its decoder with it.
+    decoders_[channel] = std::make_unique<Decoder>(sound.file, loop);
+    Mix_RegisterEffect(channel, &Decoder::Fill, nullptr, decoders_[channel].get());
+    const int repeats = loop ? -1 : static_cast<int>((sound.length - 1) / kSilentSamples);
+    if (Mix_PlayChannel(channel, silentChunk_.get(), repeats) >= 0) return true;
+    Mix_UnregisterAllEffects(channel);
+    return false;
 }
 
 void Mixer::Stop(Voice voice) {
@@ -127,7 +203,7 @@ void Mixer::Abandon(Voice voice) {
 }
 
 Mixer::Voice Mixer::TakeOver(std::string_view name) {
-    const Mix_Chunk* sound = Find(name);
+    const Sound* sound = Find(name);
     for (int channel = 0; channel < kChannels; ++channel) {
         Channel& state = channels_[channel];
         if (!state.abandoned || state.sound != sound || !Mix_Playing(channel)) continue;
@@ -138,9 +214,22 @@ Mixer::Voice Mixer::TakeOver(std::string_view name) {
     return 0;
 }
 
-Mix_Chunk* Mixer::Find(std::string_view name) const {
+void Mixer::Load(const std::string& name, const std::string& file) {
+    Sound& sound = sounds_[name];
+    if (std::filesystem::path(file).extension() != ".ogg") {
+        sound.chunk.reset(LoadSound(file));
+        if (!sound.chunk) LogWarning("Cannot load the sound {}: {}", file, Mix_GetError());
+        return;
+    }
+    sound.file = file;
+    sound.length = Decoder(file, false).Length();
+    if (sound.length == 0)
+        LogWarning("Cannot load the sound {}: it is not Vorbis of one channel at {} Hz", file, kSampleRate);
+}
+
+const Mixer::Sound* Mixer::Find(std::string_view name) const {
     const auto found = sounds_.find(name);
-    return found == sounds_.end() ? nullptr : found->second.get();
+    return found == sounds_.end() ? nullptr : &found->second;
 }
 
 int Mixer::ChannelOf(Voice voice) const {
@@ -151,7 +240,7 @@ int Mixer::ChannelOf(Voice voice) const {
 }
 
 /// Ends the oldest copy of a sound that repeats quickly, so that it cannot take every channel.
-void Mixer::ThinOut(const Mix_Chunk* sound) {
+void Mixer::ThinOut(const Sound* sound) {
     int copies = 0;
     Voice oldest = lastVoice_;
     for (const Channel& channel : channels_) {

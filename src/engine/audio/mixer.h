@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/limiter.h"
 
@@ -13,7 +14,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
-/// An open audio device with every sound loaded, so that playing one allocates nothing.
+/// An open audio device with every short sound loaded, so that playing one allocates nothing. Long sounds,
+/// the Ogg Vorbis files, are decoded as they play: starting one opens its file.
 class Mixer {
 public:
     /// Numbers one playing of a sound. Zero is none, and one that has ended is harmless.
@@ -39,26 +41,44 @@ public:
 private:
     static constexpr int kChannels = 32;
 
+    class Decoder;
     struct FreeSound {
         void operator()(Mix_Chunk* sound) const;
     };
+    using Chunk = std::unique_ptr<Mix_Chunk, FreeSound>;
+    struct Sound {
+        /// Null for a sound that is decoded as it plays.
+        Chunk chunk;
+        std::string file;
+        /// In samples.
+        long length = 0;
+    };
     struct Channel {
         Voice voice = 0;
-        const Mix_Chunk* sound = nullptr;
+        const Sound* sound = nullptr;
         bool abandoned = false;
     };
 
     explicit Mixer(const std::string& soundFolder);
 
-    Mix_Chunk* Find(std::string_view name) const;
+    void Load(const std::string& name, const std::string& file);
+    const Sound* Find(std::string_view name) const;
+    /// Starts the sound on a free channel; false when it cannot.
+    bool Start(int channel, const Sound& sound, bool loop);
     /// Negative once the voice has ended.
     int ChannelOf(Voice voice) const;
-    void ThinOut(const Mix_Chunk* sound);
+    void ThinOut(const Sound* sound);
 
-    std::map<std::string, std::unique_ptr<Mix_Chunk, FreeSound>, std::less<>> sounds_;
+    std::map<std::string, Sound, std::less<>> sounds_;
     std::array<Channel, kChannels> channels_;
     Voice lastVoice_ = 0;
     bool suspended_ = false;
+
+    /// What decoded sounds play on, while a decoder fills it in.
+    std::vector<float> silence_;
+    Chunk silentChunk_;
+    /// Kept until the channel plays something else, as the device's thread may still be fading one out.
+    std::array<std::unique_ptr<Decoder>, kChannels> decoders_;
 
     // The device's thread uses these two.
     std::atomic<float> volume_ = 0;

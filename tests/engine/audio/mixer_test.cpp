@@ -102,10 +102,12 @@ TEST_F(MixerTest, AMissingOrBrokenSoundIsReportedAndPlaysNothing) {
 
     const support::TemporaryFolder sounds;
     sounds.Write("broken.wav", "not a sound");
+    sounds.Write("garbled.ogg", "not a sound either");
     const auto mixer = Mixer::Open(sounds.Path());
-    EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("broken.wav")));
-    EXPECT_FALSE(mixer->IsPlaying(mixer->Play("broken", 1, true)));
-    EXPECT_FALSE(mixer->IsPlaying(mixer->Play("absent", 1, true)));
+    EXPECT_THAT(log.problems, testing::UnorderedElementsAre(testing::HasSubstr("broken.wav"),
+                                                            testing::HasSubstr("garbled.ogg")));
+    for (const char* name : {"broken", "garbled", "absent"})
+        EXPECT_FALSE(mixer->IsPlaying(mixer->Play(name, 1, true))) << name;
 }
 
 TEST_F(MixerTest, NoDeviceIsNotAnError) {
