@@ -7,6 +7,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <utility>
@@ -25,13 +26,19 @@ constexpr int kAbandonedMilliseconds = 600;
 /// Of the silence that a decoded sound plays on, long enough that the device seldom takes it in two pieces.
 constexpr int kSilentSamples = kSampleRate / 4;
 
-/// Closes the file itself: the library leaves one open whose format it does not know.
-Mix_Chunk* LoadSound(const std::filesystem::path& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return nullptr;
-    Mix_Chunk* sound = Mix_LoadWAV_RW(file, SDL_FALSE);
-    SDL_RWclose(file);
-    return sound;
+/// Empty unless the file holds 16-bit samples of one channel at the device's rate.
+std::vector<std::int16_t> LoadWav(const std::string& file) {
+    SDL_AudioSpec spec{};
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &size)) return {};
+    std::vector<std::int16_t> samples;
+    if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq == kSampleRate) {
+        samples.resize(size / sizeof(std::int16_t));
+        std::memcpy(samples.data(), bytes, samples.size() * sizeof(std::int16_t));
+    }
+    SDL_FreeWAV(bytes);
+    return samples;
 }
 
 /// While one exists, stderr goes nowhere. The system's sound library fills it when there is no sound card.
@@ -63,18 +70,13 @@ bool OpenOutput() {
 
 }  // namespace
 
-/// Decodes a sound on the device's thread, into the silence that its channel plays.
+/// Decodes a long sound on the device's thread.
 class Mixer::Decoder {
 public:
     Decoder(const std::string& file, bool loop) : isOpen_(ov_fopen(file.c_str(), &file_) == 0), loop_(loop) {}
     Decoder(const Decoder&) = delete;
     ~Decoder() {
         if (isOpen_) ov_clear(&file_);
-    }
-
-    /// For the channel's effect.
-    static void Fill(int, void* bytes, int size, void* decoder) {
-        static_cast<Decoder*>(decoder)->Fill({static_cast<float*>(bytes), size / sizeof(float)});
     }
 
     /// In samples; zero unless the file holds a sound of one channel at the device's rate.
@@ -84,26 +86,8 @@ public:
         return info->channels == 1 && info->rate == kSampleRate ? std::max(ov_pcm_total(&file_, -1), 0L) : 0;
     }
 
-    /// A loop starts again at its end; anything else falls silent.
-    void Fill(std::span<float> samples) {
-        while (!samples.empty()) {
-            std::array<short, kBufferSamples> decoded;
-            const std::size_t count =
-                Decode(std::span(decoded).first(std::min(decoded.size(), samples.size())));
-            if (count == 0) {
-                std::ranges::fill(samples, 0.0f);
-                return;
-            }
-            // As the library converts a sound that it loads whole, so that the samples are the same.
-            std::transform(decoded.begin(), decoded.begin() + count, samples.begin(),
-                           [](short sample) { return sample / 32768.0f; });
-            samples = samples.subspan(count);
-        }
-    }
-
-private:
-    /// Some samples; none once the sound has ended.
-    std::size_t Decode(std::span<short> samples) {
+    /// Some samples; none once the sound has ended. A loop starts again at its end.
+    std::size_t Decode(std::span<std::int16_t> samples) {
         bool isRewound = false;
         while (!isEnded_) {
             int section = 0;
@@ -117,10 +101,59 @@ private:
         return 0;
     }
 
+private:
     OggVorbis_File file_{};
     bool isOpen_;
     bool loop_;
     bool isEnded_ = false;
+};
+
+/// Writes a sound over the silence that its channel plays, on the device's thread.
+class Mixer::Feed {
+public:
+    /// For the channel's effect.
+    static void Fill(int, void* bytes, int size, void* feed) {
+        static_cast<Feed*>(feed)->Fill({static_cast<float*>(bytes), size / sizeof(float)});
+    }
+
+    /// The channel must be free, so that the device's thread has let go of what this fed it before.
+    void Start(const Sound& sound, bool loop) {
+        samples_ = sound.samples;
+        next_ = 0;
+        loop_ = loop;
+        decoder_ = sound.file.empty() ? nullptr : std::make_unique<Decoder>(sound.file, loop);
+    }
+
+private:
+    void Fill(std::span<float> samples) {
+        while (!samples.empty()) {
+            std::array<std::int16_t, kBufferSamples> read;
+            const std::size_t count = Read(std::span(read).first(std::min(read.size(), samples.size())));
+            if (count == 0) {
+                std::ranges::fill(samples, 0.0f);
+                return;
+            }
+            // As the library converts 16-bit samples, so that they sound as they did when it converted them.
+            std::transform(read.begin(), read.begin() + count, samples.begin(),
+                           [](std::int16_t sample) { return sample / 32768.0f; });
+            samples = samples.subspan(count);
+        }
+    }
+
+    /// Some samples; none once the sound has ended.
+    std::size_t Read(std::span<std::int16_t> into) {
+        if (decoder_) return decoder_->Decode(into);
+        if (next_ == samples_.size() && loop_) next_ = 0;
+        const std::size_t count = std::min(into.size(), samples_.size() - next_);
+        std::copy_n(samples_.begin() + next_, count, into.begin());
+        next_ += count;
+        return count;
+    }
+
+    std::span<const std::int16_t> samples_;
+    std::size_t next_ = 0;
+    bool loop_ = false;
+    std::unique_ptr<Decoder> decoder_;
 };
 
 std::unique_ptr<Mixer> Mixer::Open(const std::string& soundFolder) {
@@ -131,13 +164,13 @@ std::unique_ptr<Mixer> Mixer::Open(const std::string& soundFolder) {
     return std::unique_ptr<Mixer>(new Mixer(soundFolder));
 }
 
-Mixer::Mixer(const std::string& soundFolder) : silence_(kSilentSamples) {
-    silentChunk_.reset(
-        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silence_.data()), silence_.size() * sizeof(float)));
+Mixer::Mixer(const std::string& soundFolder) {
     Mix_AllocateChannels(kChannels);
+    for (std::unique_ptr<Feed>& feed : feeds_) feed = std::make_unique<Feed>();
     std::error_code unreadable;
     for (const auto& file : std::filesystem::directory_iterator(soundFolder, unreadable))
         Load(file.path().stem().string(), file.path().string());
+    MakeSilences();
     const auto limit = [](void* user, Uint8* bytes, int size) {
         auto& mixer = *static_cast<Mixer*>(user);
         mixer.limiter_.Process({reinterpret_cast<float*>(bytes), size / sizeof(float)}, mixer.volume_);
@@ -148,7 +181,6 @@ Mixer::Mixer(const std::string& soundFolder) : silence_(kSilentSamples) {
 Mixer::~Mixer() {
     Mix_SetPostMix(nullptr, nullptr);
     sounds_.clear();
-    silentChunk_.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -176,13 +208,12 @@ Mixer::Voice Mixer::Play(std::string_view name, float volume, bool loop) {
 }
 
 bool Mixer::Start(int channel, const Sound& sound, bool loop) {
-    if (sound.chunk) return Mix_PlayChannel(channel, sound.chunk.get(), loop ? -1 : 0) >= 0;
     if (sound.length == 0) return false;
-    // The channel is free, so its last effect is gone and its decoder with it.
-    decoders_[channel] = std::make_unique<Decoder>(sound.file, loop);
-    Mix_RegisterEffect(channel, &Decoder::Fill, nullptr, decoders_[channel].get());
-    const int repeats = loop ? -1 : static_cast<int>((sound.length - 1) / kSilentSamples);
-    if (Mix_PlayChannel(channel, silentChunk_.get(), repeats) >= 0) return true;
+    feeds_[channel]->Start(sound, loop);
+    Mix_RegisterEffect(channel, &Feed::Fill, nullptr, feeds_[channel].get());
+    const long silence = sound.silence->alen / sizeof(float);
+    if (Mix_PlayChannel(channel, sound.silence.get(), loop ? -1 : (sound.length - 1) / silence) >= 0)
+        return true;
     Mix_UnregisterAllEffects(channel);
     return false;
 }
@@ -216,15 +247,31 @@ Mixer::Voice Mixer::TakeOver(std::string_view name) {
 
 void Mixer::Load(const std::string& name, const std::string& file) {
     Sound& sound = sounds_[name];
-    if (std::filesystem::path(file).extension() != ".ogg") {
-        sound.chunk.reset(LoadSound(file));
-        if (!sound.chunk) LogWarning("Cannot load the sound {}: {}", file, Mix_GetError());
-        return;
+    if (std::filesystem::path(file).extension() == ".ogg") {
+        sound.file = file;
+        sound.length = Decoder(file, false).Length();
+    } else {
+        sound.samples = LoadWav(file);
+        sound.length = std::ssize(sound.samples);
     }
-    sound.file = file;
-    sound.length = Decoder(file, false).Length();
-    if (sound.length == 0)
-        LogWarning("Cannot load the sound {}: it is not Vorbis of one channel at {} Hz", file, kSampleRate);
+    if (sound.length == 0) {
+        LogWarning("Cannot load the sound {}: it is not 16-bit WAV or Vorbis, of one channel at {} Hz", file,
+                   kSampleRate);
+    }
+}
+
+void Mixer::MakeSilences() {
+    long longest = kSilentSamples;
+    for (const auto& [name, sound] : sounds_) {
+        if (sound.file.empty()) longest = std::max(longest, sound.length);
+    }
+    silence_.resize(longest);
+    for (auto& [name, sound] : sounds_) {
+        if (sound.length == 0) continue;
+        const long length = sound.file.empty() ? sound.length : kSilentSamples;
+        sound.silence.reset(
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silence_.data()), length * sizeof(float)));
+    }
 }
 
 const Mixer::Sound* Mixer::Find(std::string_view name) const {
