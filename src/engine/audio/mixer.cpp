@@ -91,9 +91,10 @@ public:
         bool isRewound = false;
         while (!isEnded_) {
             int section = 0;
-            const long bytes = ov_read(&file_, reinterpret_cast<char*>(samples.data()),
-                                       static_cast<int>(samples.size_bytes()), 0, sizeof(short), 1, &section);
-            if (bytes > 0) return bytes / sizeof(short);
+            const long bytes =
+                ov_read(&file_, reinterpret_cast<char*>(samples.data()),
+                        static_cast<int>(samples.size_bytes()), 0, sizeof(std::int16_t), 1, &section);
+            if (bytes > 0) return bytes / sizeof(std::int16_t);
             // A hole in the data is passed over, and a loop starts again unless it holds nothing.
             if (bytes == OV_HOLE) continue;
             isEnded_ = !loop_ || std::exchange(isRewound, true) || ov_pcm_seek(&file_, 0) != 0;
@@ -116,7 +117,7 @@ public:
         static_cast<Feed*>(feed)->Fill({static_cast<float*>(bytes), size / sizeof(float)});
     }
 
-    /// The channel must be free, so that the device's thread has let go of what this fed it before.
+    /// Once the channel is free and the device's thread has let go of what this fed it before.
     void Start(const Sound& sound, bool loop) {
         samples_ = sound.samples;
         next_ = 0;
@@ -209,8 +210,9 @@ Mixer::Voice Mixer::Play(std::string_view name, float volume, bool loop) {
 
 bool Mixer::Start(int channel, const Sound& sound, bool loop) {
     if (sound.length == 0) return false;
-    feeds_[channel]->Start(sound, loop);
+    // Registering waits for the device's thread, which has done with the feed, as the channel is free.
     Mix_RegisterEffect(channel, &Feed::Fill, nullptr, feeds_[channel].get());
+    feeds_[channel]->Start(sound, loop);
     const long silence = sound.silence->alen / sizeof(float);
     if (Mix_PlayChannel(channel, sound.silence.get(), loop ? -1 : (sound.length - 1) / silence) >= 0)
         return true;
