@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/error.h"
+
 namespace engine {
 namespace {
-
-constexpr int kPageHeight = Atlas::kLargestSide + 2;
-/// Shelves come in steps of this height, so that bitmaps of nearly one height share them.
-constexpr int kShelfStep = 16;
 
 /// The bitmap with its outermost pixels repeated once all round.
 Bitmap WithRim(const Bitmap& bitmap) {
@@ -21,41 +19,34 @@ Bitmap WithRim(const Bitmap& bitmap) {
     return rimmed;
 }
 
+std::vector<std::uint8_t> FirstChannel(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> channel(bitmap.width * bitmap.height);
+    for (std::size_t i = 0; i < channel.size(); ++i) channel[i] = bitmap.pixels[i * Bitmap::kChannels];
+    return channel;
+}
+
 }  // namespace
 
 Atlas::Region Atlas::Add(const Bitmap& bitmap) {
     const Bitmap rimmed = WithRim(bitmap);
-    Shelf& shelf = ShelfFor(rimmed.width, (rimmed.height + kShelfStep - 1) / kShelfStep * kShelfStep);
-    shelf.page->Update(shelf.x, shelf.y, rimmed.width, rimmed.height, rimmed.pixels.data());
-    const Vec2 corner{shelf.x + 1, shelf.y + 1};
-    const Vec2 pageSize{shelf.pageWidth, kPageHeight};
-    shelf.x += rimmed.width;
-    return {shelf.page, corner / pageSize, (corner + Vec2{bitmap.width, bitmap.height}) / pageSize};
+    const auto [page, corner] = PlaceFor({rimmed.width, rimmed.height});
+    if (texels_ == gl::Texels::Gray) {
+        page.texture.Update(corner.x, corner.y, rimmed.width, rimmed.height, FirstChannel(rimmed).data());
+    } else {
+        page.texture.Update(corner.x, corner.y, rimmed.width, rimmed.height, rimmed.pixels.data());
+    }
+    const Vec2 topLeft = Vec2{corner + 1} / Vec2{pageSize_};
+    return {&page.texture, topLeft, topLeft + Vec2{bitmap.width, bitmap.height} / Vec2{pageSize_}};
 }
 
-void Atlas::Clear() {
-    shelves_.clear();
-    pages_.clear();
-}
-
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : shelves_) {
-        const bool fits = shelf.height >= height && shelf.x + width <= shelf.pageWidth;
-        if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+Atlas::Spot Atlas::PlaceFor(glm::ivec2 size) {
+    for (Page& page : pages_) {
+        if (const std::optional<glm::ivec2> corner = page.free.Place(size)) return {page, *corner};
     }
-    if (!lowest) {
-        const int pageWidth = pages_.empty() ? firstPageWidth_ : std::min(firstPageWidth_, kPageHeight);
-        gl::Texture& page = pages_.emplace_back(pageWidth, kPageHeight, nullptr);
-        lowest = &shelves_.emplace_back(Shelf{&page, pageWidth, 0, 0, kPageHeight});
-    }
-    if (lowest->height < 2 * height) return *lowest;
-
-    // It is far too high: a strip of it will do, and the rest stays free.
-    const Shelf strip{lowest->page, lowest->pageWidth, lowest->x, lowest->y, height};
-    lowest->y += height;
-    lowest->height -= height;
-    return shelves_.emplace_back(strip);
+    Page& page = pages_.emplace_back(pageSize_, texels_);
+    const std::optional<glm::ivec2> corner = page.free.Place(size);
+    if (!corner) Panic("A bitmap is larger than a page of the atlas.");
+    return {page, *corner};
 }
 
 }  // namespace engine

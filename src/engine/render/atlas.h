@@ -4,6 +4,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/objects.h"
+#include "engine/render/skyline.h"
 
 namespace engine {
 
@@ -22,29 +23,34 @@ public:
         Vec2 At(Vec2 share) const { return mix(topLeft, bottomRight, Vec2{share.x, 1 - share.y}); }
     };
 
-    /// Pages are 1024 high. Those after the first are at most 1024 wide, so that a little more costs little.
-    explicit Atlas(int firstPageWidth) : firstPageWidth_(firstPageWidth) {}
+    /// Every page has the same size. Gray pages keep the first channel of each bitmap.
+    explicit Atlas(glm::ivec2 pageSize, gl::Texels texels = gl::Texels::Rgba)
+        : pageSize_(pageSize), texels_(texels) {}
 
-    /// The region is good until `Clear`. Sampling at its edge never picks up a neighbour.
+    /// The region is good until `Clear`. Sampling at its edge never picks up a neighbour. The bitmap, with a
+    /// pixel more all round, must fit on a page.
     Region Add(const Bitmap& bitmap);
-    void Clear();
+    void Clear() { pages_.clear(); }
     std::size_t PageCount() const { return pages_.size(); }
 
 private:
-    /// A strip of a page, filled from the left.
-    struct Shelf {
-        gl::Texture* page;
-        int pageWidth;
-        int x;
-        int y;
-        int height;
+    struct Page {
+        Page(glm::ivec2 size, gl::Texels texels) : texture(size.x, size.y, nullptr, texels), free(size) {}
+
+        gl::Texture texture;
+        Skyline free;
+    };
+    struct Spot {
+        Page& page;
+        glm::ivec2 corner;
     };
 
-    Shelf& ShelfFor(int width, int height);
+    /// On a new page if no other has room.
+    Spot PlaceFor(glm::ivec2 size);
 
-    int firstPageWidth_;
-    std::deque<gl::Texture> pages_;
-    std::vector<Shelf> shelves_;
+    glm::ivec2 pageSize_;
+    gl::Texels texels_;
+    std::deque<Page> pages_;
 };
 
 }  // namespace engine

@@ -20,7 +20,8 @@ private:
     /// Answers whether anything below the element can be seen.
     bool PaintElement(UiElement& element);
 
-    Atlas atlas_{2048};
+    /// A page takes the largest picture, and the usual screen's pictures and letters together.
+    Atlas atlas_{{1024, 1024}};
     GlyphAtlas glyphs_{atlas_};
     paint::Pictures pictures_{atlas_};
     paint::Batch batch_;

@@ -32,6 +32,24 @@ float SharpestBend(std::span<const float> wave) {
     return sharpest;
 }
 
+/// The samples of a WAV file of 16-bit samples, as the device plays them.
+Samples SamplesOf(const std::string& wav) {
+    const std::string bytes = ReadAsset(wav);
+    std::size_t chunk = 12;
+    while (bytes.compare(chunk, 4, "data") != 0) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + chunk + 4, sizeof size);
+        chunk += 8 + size;
+    }
+    Samples samples((bytes.size() - chunk - 8) / sizeof(std::int16_t));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, bytes.data() + chunk + 8 + i * sizeof sample, sizeof sample);
+        samples[i] = sample / 32768.0f;
+    }
+    return samples;
+}
+
 /// Opens the real mixer on a device that writes to a file, faster than real time.
 class MixerTest : public support::EngineTest {
 protected:
@@ -97,15 +115,34 @@ TEST_F(MixerTest, TheMusicComesRoundWithoutAGapOrAClick) {
     EXPECT_LT(SharpestBend(music.subspan(kLength - 4, 8)), 0.002f);
 }
 
+TEST_F(MixerTest, AShortSoundPlaysItsSamplesOnceAndLeavesItsChannel) {
+    const auto mixer = Mixer::Open(AssetPath("sounds"));
+    mixer->SetMuted(false);
+    Listen(kRate);
+    const Mixer::Voice voice = mixer->Play("coin", 1, false);
+    const Samples heard = Listen(kRate);
+
+    const auto isSound = [](float sample) { return sample != 0; };
+    const Samples coin = SamplesOf("sounds/coin.wav");
+    const std::span<const float> expected(std::ranges::find_if(coin, isSound), coin.end());
+    const std::span<const float> played(std::ranges::find_if(heard, isSound), heard.end());
+    ASSERT_GT(played.size(), expected.size());
+    EXPECT_TRUE(std::ranges::equal(played.first(expected.size()), expected));
+    EXPECT_TRUE(std::ranges::none_of(played.subspan(expected.size()), isSound));
+    EXPECT_FALSE(mixer->IsPlaying(voice));
+}
+
 TEST_F(MixerTest, AMissingOrBrokenSoundIsReportedAndPlaysNothing) {
     EXPECT_THROW(AudioClip("no_such_sound"), FatalError);
 
     const support::TemporaryFolder sounds;
     sounds.Write("broken.wav", "not a sound");
+    sounds.Write("garbled.ogg", "not a sound either");
     const auto mixer = Mixer::Open(sounds.Path());
-    EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("broken.wav")));
-    EXPECT_FALSE(mixer->IsPlaying(mixer->Play("broken", 1, true)));
-    EXPECT_FALSE(mixer->IsPlaying(mixer->Play("absent", 1, true)));
+    EXPECT_THAT(log.problems, testing::UnorderedElementsAre(testing::HasSubstr("broken.wav"),
+                                                            testing::HasSubstr("garbled.ogg")));
+    for (const char* name : {"broken", "garbled", "absent"})
+        EXPECT_FALSE(mixer->IsPlaying(mixer->Play(name, 1, true))) << name;
 }
 
 TEST_F(MixerTest, NoDeviceIsNotAnError) {

@@ -32,10 +32,16 @@ void VertexArray::SetLayout(std::initializer_list<int> sizes, GLuint firstLocati
     }
 }
 
-Texture::Texture(int width, int height, const void* pixels) {
+Texture::Texture(int width, int height, const void* pixels, Texels texels) : texels_(texels) {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const bool isGray = texels == Texels::Gray;
+    glTexImage2D(GL_TEXTURE_2D, 0, isGray ? GL_R8 : GL_RGBA8, width, height, 0, isGray ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+    if (isGray) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -43,7 +49,8 @@ Texture::Texture(int width, int height, const void* pixels) {
 
 void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, texels_ == Texels::Gray ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::MakeMipmaps() {

@@ -58,11 +58,14 @@ private:
     Name<glGenVertexArrays, glDeleteVertexArrays> name_;
 };
 
-/// Four bytes a pixel, with no padding, filtered linearly and clamped at its edges.
+/// What a texel holds: four bytes, or one that a shader reads in all four channels.
+enum class Texels { Rgba, Gray };
+
+/// Pixels with no padding, filtered linearly and clamped at the texture's edges.
 class Texture {
 public:
     /// The pixels may be null.
-    Texture(int width, int height, const void* pixels);
+    Texture(int width, int height, const void* pixels, Texels texels = Texels::Rgba);
 
     void Bind() const { glBindTexture(GL_TEXTURE_2D, name_); }
     GLuint Id() const { return name_; }
@@ -72,6 +75,7 @@ public:
 
 private:
     Name<glGenTextures, glDeleteTextures> name_;
+    Texels texels_;
 };
 
 /// Somewhere to draw, into a texture of a byte for each channel. It is left bound; `FatalError` is thrown

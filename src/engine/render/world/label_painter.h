@@ -37,8 +37,8 @@ private:
     gl::VertexArray layout_;
     gl::Buffer buffer_;
     Typeface typeface_;
-    /// One page holds some sixty characters, which is more than numbers need.
-    Atlas atlas_{512};
+    /// One page holds some twenty characters, which is more than numbers need. The shader reads one channel.
+    Atlas atlas_{{512, 256}, gl::Texels::Gray};
     GlyphAtlas glyphs_{atlas_};
     TextLayout text_;
     const gl::Texture* page_ = nullptr;
