@@ -15,9 +15,10 @@ struct Mix_Chunk;
 
 namespace engine {
 
-/// An open audio device with every short sound loaded as 16-bit samples, so that playing one allocates
-/// nothing. Long sounds, the Ogg Vorbis files, are decoded as they play: starting one opens its file. A
-/// channel plays silence as long as the sound, and an effect writes the sound over it.
+/// An open audio device with every short sound loaded as 16-bit samples, so that playing one reads no file
+/// and allocates nothing of ours (the library takes a few bytes for the channel's effect). Long sounds, the
+/// Ogg Vorbis files, are decoded as they play: starting one opens its file. A channel plays silence as long
+/// as the sound, and an effect writes the sound over it.
 class Mixer {
 public:
     /// Numbers one playing of a sound. Zero is none, and one that has ended is harmless.
