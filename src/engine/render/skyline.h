@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// Packs rectangles into an area from its first row on, each where its far edge comes nearest that row. What
-/// is filled is kept as the outline of its far edges, so that a gap beneath that outline is never used again.
+/// Packs rectangles into an area from its first row on, each as near that row as it will go and, of places as
+/// near, in the first column. What is filled is kept as the outline of its far edges, so that a gap beneath
+/// that outline is never used again.
 class Skyline {
 public:
     explicit Skyline(glm::ivec2 size) : size_(size), steps_{{0, 0}} {}
