@@ -14,7 +14,8 @@ constexpr double kWaveRadiansPerSecond = 7;
 /// The solid things are handed to the driver in this many parts of their triangles. A driver that draws on
 /// the processor's other cores then starts on the first part while the next are still being prepared: a frame
 /// held still took a sixth to a fifth less time on two cores, and no more processor time on eight that could
-/// be told from the noise.
+/// be told from the noise. A graphics card that draws in tiles may store and reload them at each hand-over,
+/// so the parts are few.
 constexpr int kSolidHandOvers = 4;
 
 }  // namespace
