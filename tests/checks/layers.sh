@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../src"
 
-order=(engine services core ads skins/catalogue gameplay screens/kit skins screens content app)
+order=(engine services core ads catalogue gameplay kit skins screens content app)
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[i]}]=$i; done
 
@@ -26,7 +26,7 @@ while IFS=: read -r file line; do
     fi
 done < <(grep -r '^#include "' -- *)
 
-if grep -rE '^#include <.*\.(h|hpp)>' core ads gameplay screens skins; then
+if grep -rE '^#include <.*\.(h|hpp)>' core ads catalogue gameplay kit screens skins; then
     echo "The rules include a header that is not the standard library's."
     status=1
 fi

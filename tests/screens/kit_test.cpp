@@ -1,6 +1,6 @@
-#include "screens/kit/blip_animation.h"
-#include "screens/kit/ui_animations.h"
-#include "screens/kit/view.h"
+#include "kit/blip_animation.h"
+#include "kit/ui_animations.h"
+#include "kit/view.h"
 #include "support/engine_test.h"
 #include "support/near.h"
 

@@ -1,5 +1,5 @@
-#include "screens/kit/ad_not_available_panel.h"
-#include "screens/kit/ui_animations.h"
+#include "kit/ad_not_available_panel.h"
+#include "kit/ui_animations.h"
 #include "skins/shop/ui_add_cards_button.h"
 #include "skins/shop/ui_free_item.h"
 #include "skins/timers/ui_time_tick_system.h"

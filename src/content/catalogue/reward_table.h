@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/item_so.h"
 #include "engine/base/asset_node.h"
-#include "skins/catalogue/item_so.h"
 
 namespace content {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "catalogue/skin_so.h"
 #include "engine/base/asset_node.h"
-#include "skins/catalogue/skin_so.h"
 
 namespace content {
 

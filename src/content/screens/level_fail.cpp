@@ -3,7 +3,7 @@
 #include "content/screens/wiring.h"
 #include "content/theme/theme.h"
 #include "engine/tween/pose_tweens.h"
-#include "screens/kit/ad_not_available_panel.h"
+#include "kit/ad_not_available_panel.h"
 #include "screens/level_end/level_fail_panel.h"
 #include "screens/level_end/ui_player_revive_timer.h"
 

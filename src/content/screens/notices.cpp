@@ -2,8 +2,8 @@
 
 #include "content/screens/wiring.h"
 #include "content/theme/theme.h"
-#include "screens/kit/ad_not_available_panel.h"
-#include "screens/kit/rewarded_video_notices.h"
+#include "kit/ad_not_available_panel.h"
+#include "kit/rewarded_video_notices.h"
 
 namespace content {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "content/theme/layout.h"
 #include "engine/ui/animator.h"
-#include "screens/kit/view.h"
+#include "kit/view.h"
 
 namespace content {
 

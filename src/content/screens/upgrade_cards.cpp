@@ -4,7 +4,7 @@
 #include "content/screens/wiring.h"
 #include "content/theme/theme.h"
 #include "core/data/data_handler.h"
-#include "screens/kit/ad_not_available_panel.h"
+#include "kit/ad_not_available_panel.h"
 
 namespace content {
 namespace {

@@ -6,7 +6,7 @@
 #include "content/sound.h"
 #include "content/theme/layout.h"
 #include "core/events/events.h"
-#include "screens/kit/view.h"
+#include "kit/view.h"
 
 namespace content {
 

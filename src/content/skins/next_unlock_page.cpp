@@ -3,8 +3,8 @@
 #include "content/skins/widgets.h"
 #include "content/sound.h"
 #include "content/theme/theme.h"
-#include "screens/kit/ad_not_available_panel.h"
-#include "screens/kit/view.h"
+#include "kit/ad_not_available_panel.h"
+#include "kit/view.h"
 #include "skins/unlock/ui_next_unlock_panel.h"
 
 namespace content {

@@ -1,8 +1,8 @@
 #include "gameplay/pools/object_pooler.h"
 
+#include "catalogue/skin_so.h"
 #include "core/data/data_handler.h"
 #include "gameplay/player/number_behaviour.h"
-#include "skins/catalogue/skin_so.h"
 
 using KestrumPlugin::EventManager;
 

@@ -1,7 +1,7 @@
 #include "screens/connectivity/ui_internet_checker.h"
 
 #include "ads/hybrid_ad_manager.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 #include "services/reachability.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/pose_tweens.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 #include "services/reachability.h"
 
 namespace {

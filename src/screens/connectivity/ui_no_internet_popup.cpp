@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_tweens.h"
-#include "screens/kit/blip_animation.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/blip_animation.h"
+#include "kit/ui_effects.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/data/data_handler.h"
 #include "engine/tween/pose_tweens.h"
 #include "engine/ui/ui_tweens.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 
 namespace {
 

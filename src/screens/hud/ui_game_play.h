@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls.h"
-#include "screens/kit/view.h"
+#include "kit/view.h"
 
 /// The screen that is up during a run.
 class UIGamePlay : public engine::Component {

@@ -10,7 +10,7 @@
 #include "engine/base/saturate.h"
 #include "engine/ui/ui_tweens.h"
 #include "gameplay/player/number_behaviour.h"
-#include "screens/kit/next_run.h"
+#include "kit/next_run.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/events/events.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/graphics.h"
-#include "screens/kit/view.h"
+#include "kit/view.h"
 
 /// Counts up the reward of a won level, records the level as played, and hands over to the multiplier. Its
 /// object has a view and an audio source.

@@ -2,9 +2,9 @@
 
 #include "ads/hybrid_ad_manager.h"
 #include "engine/base/format.h"
-#include "screens/kit/ad_not_available_panel.h"
-#include "screens/kit/next_run.h"
-#include "screens/kit/rewarded_offer.h"
+#include "kit/ad_not_available_panel.h"
+#include "kit/next_run.h"
+#include "kit/rewarded_offer.h"
 
 namespace {
 

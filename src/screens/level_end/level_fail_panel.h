@@ -8,7 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/particle_image.h"
-#include "screens/kit/view.h"
+#include "kit/view.h"
 
 class AdNotAvailablePanel;
 

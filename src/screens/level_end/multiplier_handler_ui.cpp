@@ -8,9 +8,9 @@
 #include "engine/base/format.h"
 #include "engine/base/saturate.h"
 #include "engine/tween/pose_tweens.h"
-#include "screens/kit/ad_not_available_panel.h"
-#include "screens/kit/next_run.h"
-#include "screens/kit/rewarded_offer.h"
+#include "kit/ad_not_available_panel.h"
+#include "kit/next_run.h"
+#include "kit/rewarded_offer.h"
 #include "skins/unlock/ui_next_unlock_panel.h"
 
 namespace {

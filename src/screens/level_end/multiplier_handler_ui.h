@@ -4,7 +4,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "screens/kit/view.h"
+#include "kit/view.h"
 
 class AdNotAvailablePanel;
 class UI_Next_Unlock_Panel;

@@ -1,7 +1,7 @@
 #include "screens/level_end/ui_player_revive_timer.h"
 
 #include "engine/base/format.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 
 namespace {
 

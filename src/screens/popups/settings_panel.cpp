@@ -3,7 +3,7 @@
 #include "core/data/data_handler.h"
 #include "core/events/events.h"
 #include "engine/audio/haptics.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 
 namespace {
 

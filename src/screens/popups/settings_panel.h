@@ -3,7 +3,7 @@
 #include "core/data/game_data.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/controls.h"
-#include "screens/kit/view.h"
+#include "kit/view.h"
 
 /// The switches for sound and haptics. They act at once, and are stored when the dialog closes.
 class SettingsPanel : public engine::Component {

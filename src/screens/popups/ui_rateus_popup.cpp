@@ -4,8 +4,8 @@
 
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
-#include "screens/kit/blip_animation.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/blip_animation.h"
+#include "kit/ui_effects.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "ads/rewarded_offer.h"
 #include "core/runtime_data.h"
-#include "screens/kit/rewarded_video_notices.h"
+#include "kit/rewarded_video_notices.h"
 #include "screens/start/main_panel.h"
 
 using KestrumStudio::Plugin::RuntimeData;

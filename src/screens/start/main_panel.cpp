@@ -5,7 +5,7 @@
 #include "core/firebase_setup.h"
 #include "core/runtime_data.h"
 #include "engine/platform/device.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 #include "screens/start/upgrade_buttons.h"
 #include "skins/panel/ui_skin_panel_button.h"
 #include "skins/panel/ui_skins_panel.h"

@@ -5,7 +5,7 @@
 #include "core/events/events.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/controls.h"
-#include "screens/kit/view.h"
+#include "kit/view.h"
 
 class IncreaseIncomeButton;
 class IncreaseNumberButton;

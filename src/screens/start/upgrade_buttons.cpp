@@ -7,8 +7,8 @@
 #include "core/runtime_data.h"
 #include "engine/base/log.h"
 #include "engine/tween/pose_tweens.h"
-#include "screens/kit/ad_not_available_panel.h"
-#include "screens/kit/rewarded_offer.h"
+#include "kit/ad_not_available_panel.h"
+#include "kit/rewarded_offer.h"
 
 using KestrumPlugin::EventManager;
 using namespace KestrumStudio::Plugin;

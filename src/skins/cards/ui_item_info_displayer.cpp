@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/pose_tweens.h"
 #include "engine/ui/ui_tweens.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 
 namespace tween = engine::tween;
 using engine::Ease;

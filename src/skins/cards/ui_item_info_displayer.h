@@ -1,10 +1,10 @@
 #pragma once
 
+#include "catalogue/item_so.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "skins/catalogue/item_so.h"
 
 /// A card that presents a reward which is already granted, and grants it once more for a video.
 class UIItemInfoDisplayer : public engine::Component {

@@ -1,6 +1,6 @@
 #include "skins/panel/ui_skin_type_tab.h"
 
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 #include "skins/panel/ui_skins_panel.h"
 
 void UISkinTypeTab::Initialize(UISkinsPanel& uISkinsPanel) {

@@ -1,8 +1,8 @@
 #include "skins/panel/ui_skins_panel.h"
 
 #include "engine/base/log.h"
-#include "screens/kit/ui_effects.h"
-#include "screens/kit/view.h"
+#include "kit/ui_effects.h"
+#include "kit/view.h"
 #include "skins/panel/ui_skin_panel_button.h"
 #include "skins/panel/ui_skin_type_tab.h"
 #include "skins/selection/ui_skins_selection.h"

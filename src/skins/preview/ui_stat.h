@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/skin_so.h"
 #include "engine/ui/graphics.h"
-#include "skins/catalogue/skin_so.h"
 
 /// Shows one stat: its name, a number that counts up and a bar that fills.
 class UIStat : public engine::Component {

@@ -4,7 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/scene_object.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 
 namespace {
 

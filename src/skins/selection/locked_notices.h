@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/skin_so.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/graphics.h"
-#include "skins/catalogue/skin_so.h"
 
 /// Covers the button of a skin that needs more levels.
 class UISkinLockedPanel : public engine::Component {

@@ -1,7 +1,7 @@
 #include "skins/selection/ui_skin_button.h"
 
 #include "core/data/data_handler.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 #include "skins/preview/preview.h"
 #include "skins/selection/helper.h"
 #include "skins/selection/locked_notices.h"

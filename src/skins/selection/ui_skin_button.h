@@ -1,9 +1,9 @@
 #pragma once
 
+#include "catalogue/skin_so.h"
 #include "core/data/skins_data_db.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "skins/catalogue/skin_so.h"
 
 class Preview;
 class UISkinLockedPanel;

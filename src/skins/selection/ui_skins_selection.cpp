@@ -5,7 +5,7 @@
 #include "core/data/data_handler.h"
 #include "core/events/event_manager.h"
 #include "core/runtime_data.h"
-#include "screens/kit/button_press_sound.h"
+#include "kit/button_press_sound.h"
 #include "skins/panel/ui_skin_type_tab.h"
 #include "skins/preview/preview.h"
 #include "skins/selection/action_buttons.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "catalogue/skin_so.h"
 #include "core/data/skins_data_db.h"
 #include "core/events/events.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
-#include "skins/catalogue/skin_so.h"
 
 class ButtonPressSound;
 class Preview;

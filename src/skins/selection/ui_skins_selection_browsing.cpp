@@ -2,8 +2,8 @@
 
 #include "core/data/data_handler.h"
 #include "engine/tween/pose_tweens.h"
-#include "screens/kit/button_press_sound.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/button_press_sound.h"
+#include "kit/ui_effects.h"
 #include "skins/preview/preview.h"
 #include "skins/selection/action_buttons.h"
 #include "skins/selection/locked_notices.h"

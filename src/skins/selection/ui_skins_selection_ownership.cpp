@@ -3,7 +3,7 @@
 #include "core/data/data_handler.h"
 #include "core/events/event_manager.h"
 #include "core/runtime_data.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 #include "skins/selection/action_buttons.h"
 #include "skins/selection/ui_not_enough_currency_dialog.h"
 #include "skins/selection/ui_skin_button.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/item_so.h"
 #include "engine/ui/controls.h"
-#include "skins/catalogue/item_so.h"
 
 /// Grants its item at every press of the button on its object.
 class UIAddCardsButton : public engine::Component {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "catalogue/item_so.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/particle_image.h"
-#include "skins/catalogue/item_so.h"
 #include "skins/timers/time_stamp.h"
 
 class AdNotAvailablePanel;

@@ -1,7 +1,7 @@
 #include "skins/shop/ui_shop_panel.h"
 
 #include "engine/scene/scene_object.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 #include "skins/shop/ui_free_item.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "ads/hybrid_ad_manager.h"
+#include "catalogue/skin_so.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_tweens.h"
-#include "screens/kit/next_run.h"
-#include "screens/kit/ui_effects.h"
-#include "screens/kit/view.h"
-#include "skins/catalogue/skin_so.h"
+#include "kit/next_run.h"
+#include "kit/ui_effects.h"
+#include "kit/view.h"
 
 using Self = UI_Next_Unlock_Panel;
 

@@ -1,11 +1,11 @@
 // The panel's fifth level: offering, claiming and equipping the skin.
 
+#include "catalogue/skin_so.h"
 #include "core/data/data_handler.h"
 #include "engine/base/log.h"
-#include "screens/kit/ad_not_available_panel.h"
-#include "screens/kit/rewarded_offer.h"
-#include "screens/kit/ui_effects.h"
-#include "skins/catalogue/skin_so.h"
+#include "kit/ad_not_available_panel.h"
+#include "kit/rewarded_offer.h"
+#include "kit/ui_effects.h"
 #include "skins/unlock/ui_next_unlock_panel.h"
 
 using KestrumStudio::Plugin::DataHandler;

@@ -3,7 +3,7 @@
 #include "content/content.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
-#include "screens/kit/next_run.h"
+#include "kit/next_run.h"
 #include "screens/start/main_panel.h"
 #include "support/events.h"
 #include "support/saved_data.h"

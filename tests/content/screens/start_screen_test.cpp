@@ -4,8 +4,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/haptics.h"
 #include "engine/storage/store.h"
+#include "kit/ad_not_available_panel.h"
 #include "screens/hud/coin_ui.h"
-#include "screens/kit/ad_not_available_panel.h"
 #include "screens/start/upgrade_buttons.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "catalogue/skin_so.h"
 #include "gameplay/camera/follow_camera.h"
 #include "gameplay/player/number_behaviour.h"
 #include "gameplay/player/player_jump.h"
 #include "gameplay/player/player_movement.h"
 #include "gameplay/track/enemy_number.h"
-#include "skins/catalogue/skin_so.h"
 #include "support/events.h"
 #include "support/managers_test.h"
 #include "support/near.h"

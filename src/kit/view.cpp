@@ -1,4 +1,4 @@
-#include "screens/kit/view.h"
+#include "kit/view.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"

@@ -1,7 +1,7 @@
-#include "screens/kit/blip_animation.h"
+#include "kit/blip_animation.h"
 
 #include "engine/scene/scene_object.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 
 void kit::Flicker(engine::CanvasGroup& group, int loops, float loopSeconds, float fadeSeconds, float delay,
                   engine::Callback<> onDone) {

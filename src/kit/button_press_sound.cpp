@@ -1,4 +1,4 @@
-#include "screens/kit/button_press_sound.h"
+#include "kit/button_press_sound.h"
 
 #include "engine/scene/scene_object.h"
 

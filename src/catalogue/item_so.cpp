@@ -1,4 +1,4 @@
-#include "skins/catalogue/item_so.h"
+#include "catalogue/item_so.h"
 
 #include "core/data/data_handler.h"
 #include "core/events/event_manager.h"

@@ -1,7 +1,7 @@
-#include "screens/kit/rewarded_offer.h"
+#include "kit/rewarded_offer.h"
 
 #include "ads/rewarded_offer.h"
-#include "screens/kit/ad_not_available_panel.h"
+#include "kit/ad_not_available_panel.h"
 
 namespace kit {
 

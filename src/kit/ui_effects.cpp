@@ -1,4 +1,4 @@
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/tween/pose_tweens.h"

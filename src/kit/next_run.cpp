@@ -1,4 +1,4 @@
-#include "screens/kit/next_run.h"
+#include "kit/next_run.h"
 
 #include "core/runtime_data.h"
 

@@ -1,8 +1,8 @@
-#include "screens/kit/rewarded_video_notices.h"
+#include "kit/rewarded_video_notices.h"
 
 #include "ads/hybrid_ad_manager.h"
 #include "engine/base/log.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "screens/kit/ad_not_available_panel.h"
+#include "kit/ad_not_available_panel.h"
 
 #include "engine/scene/scene_object.h"
-#include "screens/kit/ui_effects.h"
+#include "kit/ui_effects.h"
 
 namespace {
 

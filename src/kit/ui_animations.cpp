@@ -1,4 +1,4 @@
-#include "screens/kit/ui_animations.h"
+#include "kit/ui_animations.h"
 
 #include <algorithm>
 
