@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "core/runtime_data.h"
+#include "engine/scene/clock.h"
 #include "engine/tween/pose_tweens.h"
 #include "gameplay/breakables/breakable_number.h"
 #include "gameplay/layers.h"
@@ -73,6 +76,29 @@ TEST_F(TriggersTest, ASawCutsTheRunnerUntilTheFirstFail) {
     Raise<LevelFailedEvent>();
     Raise<PlayerReviveEvent>();
     EXPECT_EQ(Pass(runner, 10), Heard{"fail"});
+}
+
+TEST_F(TriggersTest, ASawCutsAtEveryThirdPhysicsStepOfContactAtAnyFrameRate) {
+    using engine::Clock;
+    Make<MinusNumberSaw>();
+    SceneObject& runner = Runner();
+    Frames(1);
+    for (const float framesPerSecond : {8.0f, 24.0f, 60.0f, 144.0f}) {
+        runner.SetPosition(Vec3{0});
+        const Clock& clock = Clock::Get();
+        const double start = clock.Now() - clock.FixedStepFraction() * Clock::kFixedStep;
+        for (int frame = 0; frame < 20; ++frame) engine.Frame(1 / framesPerSecond);
+        const double stepped = clock.Now() - clock.FixedStepFraction() * Clock::kFixedStep - start;
+        const auto steps = static_cast<std::size_t>(std::lround(stepped / Clock::kFixedStep));
+        runner.SetPosition(kAway);
+        engine::Physics::Get().Step();
+
+        // The first step of contact is its entry, and each stay after it counts 0.02 s.
+        Heard cuts((steps - 1) / 3, "-1");
+        cuts.insert(cuts.begin(), "speed 0.75");
+        cuts.emplace_back("speed -1");
+        EXPECT_EQ(TakeHeard(), cuts) << framesPerSecond << " frames a second, " << steps << " steps";
+    }
 }
 
 TEST_F(TriggersTest, AFallStopsTheRunnerAndFailsARunThatHasNotFailedYet) {
