@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tools/campaign_player.h"
 
 namespace {
@@ -27,6 +29,14 @@ TEST_P(AtFrameRate, TheReviveOfferClosesElevenSecondsAfterTheFail) {
     const double frame = player.FrameTime();
     EXPECT_NEAR(giveUp, 5.5, 2 * frame);
     EXPECT_NEAR(closed, 11, 2 * frame);
+}
+
+TEST_P(AtFrameRate, TheKeepButtonComesFourSecondsAfterTheMultiplier) {
+    Player player(1, 0, GetParam());
+    ASSERT_EQ(player.Play(playtest::Aim::Win), Outcome::Won);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("reward.multiply"); }, Player::kPatience));
+    const double keep = SecondsUntil(player, [&] { return player.CanTap("reward.keep"); });
+    EXPECT_NEAR(keep, 4, 2 * player.FrameTime());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fps, AtFrameRate, testing::Values(8, 24, 60, 144),
