@@ -7,6 +7,7 @@
 #include "gameplay/layers.h"
 #include "gameplay/player/player_movement.h"
 #include "gameplay/player/player_number.h"
+#include "gameplay/player/run_failure.h"
 #include "gameplay/track/disc_button.h"
 #include "gameplay/track/fall_triggers.h"
 #include "gameplay/track/jump_point.h"
@@ -41,6 +42,7 @@ protected:
     static SceneObject& Runner() {
         SceneObject& object = Visitor();
         object.tag = tags::kPlayer;
+        object.Add<RunFailure>();
         object.Add<PlayerMovement>();
         return object;
     }
@@ -117,7 +119,7 @@ TEST_F(TriggersTest, AFallStopsTheRunnerAndFailsARunThatHasNotFailedYet) {
 
     // A number that breaks in mid-air has failed the run before it lands in the trigger.
     Bus::RaiseEvent(Events::PlayerReviveEvent);
-    Bus::RaiseEvent(Events::LevelFailedEvent);
+    EXPECT_TRUE(runner.Require<RunFailure>().Fail("_Reason_Collided_With_Obstacle"));
     EXPECT_EQ(Pass(runner), (Heard{"fail", "speed 0"}));
 }
 
