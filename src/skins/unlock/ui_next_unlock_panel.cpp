@@ -39,11 +39,12 @@ void UI_Next_Unlock_Panel::Show(int levelNo, bool isRewardedVideoWatched) {
     _skipButton->onClick.Connect(this, &Self::OnSkipButtonPressed);
     _equipButton->onClick.Connect(this, &Self::OnEquipButtonPressed);
     _continueButton->onClick.Connect(this, &Self::OnContinueButtonPressed);
-    _skinsLockedUI->SetActive(true);
+    _offeredSkin = SkinOnOffer(_skinsListToUnlock, levelNo);
+    _skinsLockedUI->SetActive(_offeredSkin || !_everySkinOwnedUI);
+    if (_everySkinOwnedUI) _everySkinOwnedUI->SetActive(!_offeredSkin);
     _skinsUnLockedUI->SetActive(false);
     _skinsClaimedUI->SetActive(false);
 
-    _offeredSkin = SkinOnOffer(_skinsListToUnlock, levelNo);
     const SkinSO& shown = _offeredSkin ? *_offeredSkin : ListedSkin(_skinsListToUnlock, levelNo);
     _unlock_Item_Image_Bg->sprite = _unlock_Item_Image->sprite = shown.SkinSprite;
     _nextUnlockText->text = std::to_string(_initialUnlockTextAmount);

@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::SceneObject> _skinsLockedUI;
     engine::Ref<engine::SceneObject> _skinsUnLockedUI;
     engine::Ref<engine::SceneObject> _skinsClaimedUI;
+    /// Shown in place of the progress once the player owns every skin listed.
+    engine::Ref<engine::SceneObject> _everySkinOwnedUI;
     engine::Ref<engine::Button> _claimButton;
     engine::Ref<engine::Button> _skipButton;
     engine::Ref<engine::Button> _equipButton;
