@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/data/data_handler.h"
+#include "core/events/listen_while_enabled.h"
 #include "core/firebase_setup.h"
 #include "engine/base/format.h"
 
@@ -19,12 +20,8 @@ void LogFailReason(std::string_view reason) {
 
 }  // namespace
 
-void RunFailure::OnEnable() {
-    EventManager::AddListener(this, &RunFailure::OnPlayerRevive);
-}
-
-void RunFailure::OnDisable() {
-    EventManager::RemoveListener(this, &RunFailure::OnPlayerRevive);
+void RunFailure::OnCreate() {
+    KestrumPlugin::ListenWhileEnabled(this, &RunFailure::OnPlayerRevive);
 }
 
 bool RunFailure::Fail(std::string_view reason, const engine::Callback<>& alongside) {

@@ -16,8 +16,7 @@ public:
     bool Fail(std::string_view reason, const engine::Callback<>& alongside = {});
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 private:
     void OnPlayerRevive(const PlayerReviveEvent& /*event*/) { _isLevelFailed = false; }
