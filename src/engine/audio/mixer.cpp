@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <utility>
 
 #include "engine/base/log.h"
 
