@@ -55,7 +55,7 @@ Samples SamplesOf(const std::string& wav) {
 /// Every sample of an Ogg Vorbis file, as the device plays them.
 Samples DecodedSamplesOf(const std::string& ogg) {
     OggVorbis_File file{};
-    if (ov_fopen(AssetPath(ogg).c_str(), &file) != 0) return {};
+    if (ov_fopen(AssetPath(ogg).c_str(), &file) != 0) throw FatalError("Cannot decode " + ogg);
     Samples samples;
     std::array<std::int16_t, 4096> decoded;
     int section = 0;
@@ -80,7 +80,8 @@ Samples Hear(Mixer& mixer, std::size_t count) {
     return heard;
 }
 
-/// Opens the real mixer on a device that writes to a file, faster than real time, or one with no device.
+/// Opens the real mixer on a device that writes to a file, faster than real time. Offline, a test plays the
+/// device's part itself.
 class MixerTest : public support::EngineTest {
 protected:
     MixerTest() {
