@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/platform/gl_window.h"
+#include "engine/storage/folder_lock.h"
 
 namespace app {
 namespace {
@@ -30,9 +31,12 @@ engine::Vec2 ParseSize(const std::string& text) {
 }  // namespace
 
 void GameFlags::AddTo(CLI::App& commandLine, const std::string& defaultFolder) {
-    // An empty one would keep nothing, and say nothing of it.
+    // One that cannot hold a save would keep nothing, and say nothing of it.
     const CLI::Validator aFolder(
-        [](const std::string& text) { return text.empty() ? "must name a folder" : ""; }, "DIR");
+        [](const std::string& text) {
+            return text.empty() ? "must name a folder" : engine::FolderProblem(text);
+        },
+        "DIR");
     commandLine.add_option("--data-dir", dataFolder, "Where progress is kept (" + defaultFolder + ")")
         ->type_name("DIR")
         ->check(aFolder);
