@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/random.h"
@@ -140,6 +141,20 @@ void CopyInto(const TemporaryFolder& copy, const TemporaryFolder& folder) {
                           copy_options::recursive | copy_options::overwrite_existing);
 }
 
+/// A power cut keeps only what was synced, so the names of the drafts must be on disk before the decision
+/// that names them: the folder is synced right before it.
+void ExpectDraftsNamedOnDiskBeforeTheDecision(const std::string& trace) {
+    std::istringstream lines(trace);
+    std::string previous;
+    int decisions = 0;
+    for (std::string line; std::getline(lines, line); previous = line) {
+        if (line != "rename commit.json") continue;
+        ++decisions;
+        EXPECT_EQ(previous, "sync folder");
+    }
+    EXPECT_GT(decisions, 0) << trace;
+}
+
 class KilledWhileSaving : public testing::TestWithParam<Purchase> {};
 
 INSTANTIATE_TEST_SUITE_P(Each, KilledWhileSaving, testing::ValuesIn(kPurchases),
@@ -169,10 +184,11 @@ TEST_P(KilledWhileSaving, LeavesTheNextStartAllOrNothingOfIt) {
     for (int change = 1; !after && change <= kMostChanges; ++change) {
         const TemporaryFolder folder;
         CopyInto(folder, prepared);
-        const support::Ending ending =
-            support::RunProgram({PLAYTEST_PROGRAM, "--data-dir", folder.Path(), scripts.File("buy.play")},
-                                {"LD_PRELOAD=" KILL_AT_CHANGE, "KILL_FOLDER=" + folder.Path(),
-                                 "KILL_AT=" + std::to_string(change), asanSettings});
+        std::filesystem::remove(scripts.File("trace"));
+        const support::Ending ending = support::RunProgram(
+            {PLAYTEST_PROGRAM, "--data-dir", folder.Path(), scripts.File("buy.play")},
+            {"LD_PRELOAD=" KILL_AT_CHANGE, "KILL_FOLDER=" + folder.Path(),
+             "KILL_AT=" + std::to_string(change), "KILL_TRACE=" + scripts.File("trace"), asanSettings});
         SCOPED_TRACE("killed before change " + std::to_string(change));
         if (ending.signal == SIGKILL) {
             killed.push_back(Start(folder));
@@ -188,6 +204,7 @@ TEST_P(KilledWhileSaving, LeavesTheNextStartAllOrNothingOfIt) {
     for (std::size_t i = 0; i < killed.size(); ++i) {
         EXPECT_TRUE(killed[i] == before || killed[i] == *after) << "killed before change " << i + 1;
     }
+    ExpectDraftsNamedOnDiskBeforeTheDecision(scripts.Read("trace"));
 }
 
 }  // namespace
