@@ -94,6 +94,38 @@ TEST(BadFiles, AFullDiskSpoilsNoSaveAndIsMadeUpForLater) {
 
 namespace fs = std::filesystem;
 
+TEST(BadFiles, RecordsThatAreDroppedAtLoadAreKeptAsideOnceWithAWarning) {
+    // The flags, with a second flag and any other lists after them.
+    const auto skins = [](const std::string& secondFlag, const std::string& otherLists) {
+        return R"({"SkinsDataKey": {"_skinsTypeDBList": [{"SkinType": 1, "_skinsDataDBList": [
+            {"SkinIdSO": "plain", "IsSkinPurchased": true, "IsSkinSelected": true},
+            {"SkinIdSO": ")" +
+               secondFlag + R"(", "IsSkinPurchased": true, "IsSkinSelected": false}]})" + otherLists + "]}}";
+    };
+    const std::pair<const char*, std::string> saves[] = {
+        {"a skin this game does not know", skins("from-a-newer-game", "")},
+        {"a skin type this game does not know",
+         skins("france", R"(, {"SkinType": 2, "_skinsDataDBList": [{"SkinIdSO": "hat"}]})")},
+        {"a key twice",
+         R"({"CashInHandKey": {"type": 0, "value": 5}, "CashInHandKey": {"type": 0, "value": 7}})"},
+        {"a balance that is not cash", R"({"CashInHandKey": {"type": 3, "value": 5}})"},
+    };
+    for (const auto& [name, save] : saves) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        folder.Write("save.json", save);
+        folder.Write("services.json", support::kNoFullScreenAds);
+        const support::LogCapture log;
+        for (int start = 0; start < 2; ++start) {
+            playtest::Driver driver({.game = {.dataFolder = folder.Path()}});
+            Play(driver, "until upgrade.number\ntap upgrade.number\nwait 1");
+        }
+        EXPECT_EQ(folder.Read("save.json.unreadable"), save);
+        EXPECT_FALSE(fs::exists(folder.File("save.json.unreadable-2")));
+        EXPECT_THAT(log.problems, Contains(HasSubstr("save.json.unreadable")).Times(1));
+    }
+}
+
 constexpr const char* kClaim = R"(until shop
     tap shop
     until shop.claim.1

@@ -47,14 +47,19 @@ const Json* Store::Find(std::string_view key) const {
 }
 
 void Store::LoadFile() {
-    if (!path_.empty()) onDisk_ = Load(path_);
+    if (path_.empty()) return;
+    bool repeatsAKey = false;
+    onDisk_ = Load(path_, &repeatsAKey);
+    if (!repeatsAKey) return;
+    LogWarning("{} holds a key twice, and only its last value is used.", path_);
+    KeepOriginal();
 }
 
-Store::OnDisk Store::Load(const std::string& path) {
+Store::OnDisk Store::Load(const std::string& path, bool* repeatsAKey) {
     FileContent file = ReadFile(path);
     if (!file.bytes && file.problem.empty()) return OnDisk::Missing;
     if (file.bytes) {
-        std::optional<Json> values = Json::Parse(*file.bytes);
+        std::optional<Json> values = Json::Parse(*file.bytes, nullptr, repeatsAKey);
         if (values && values->AsObject()) {
             values_ = std::move(*values);
             return OnDisk::Fit;

@@ -37,7 +37,7 @@ private:
     enum class OnDisk { Missing, Fit, Unfit };
 
     /// Sets the file aside when it is there but cannot be read.
-    OnDisk Load(const std::string& path);
+    OnDisk Load(const std::string& path, bool* repeatsAKey = nullptr);
     void LoadFile();
     /// Whether the file could not be used, while a backup may be there.
     bool FallsBack() const;
