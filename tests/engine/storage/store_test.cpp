@@ -1,5 +1,7 @@
 #include "engine/storage/store.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/storage/files.h"
@@ -153,6 +155,18 @@ TEST_F(Stores, SetAsideWhateverStandsAtTheirNamesAndGoOnSaving) {
             EXPECT_EQ(here.Read(std::string(name) + ".stray/mine"), "kept");
         }
     }
+}
+
+TEST_F(Stores, SayOnceThatNoBackupCanBeMadeAndSaveAllTheSame) {
+    Save(1);
+    Storage storage(folder.Path());
+    mkfifo(folder.File("prefs.json").c_str(), 0644);  // Which cannot be copied.
+    for (int cash = 2; cash <= 4; ++cash) {
+        storage.saveFile.Set("cash", cash);
+        storage.Flush();
+    }
+    EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("No backup can be made")));
+    EXPECT_EQ(Json::Parse(folder.Read("save.json")), Json::Parse(R"({"cash": 4})"));
 }
 
 TEST(Device, OpensOnlyWebAddresses) {
