@@ -4,7 +4,6 @@
 #include <csignal>
 #include <filesystem>
 #include <sstream>
-#include <thread>
 
 #include "engine/base/random.h"
 #include "engine/storage/store.h"
@@ -46,18 +45,19 @@ void GoShopping(const TemporaryFolder& folder, const std::function<void(const st
     }
 }
 
-/// Kills a shopping process a moment after that many saves, most likely in the middle of a later one.
-void KillAfter(const TemporaryFolder& folder, int saves, std::chrono::microseconds moment) {
+/// Kills a shopping process as soon as it has made that many saves. Kills in the middle of a save, at each of
+/// its changes, are the table of `KilledWhileSaving` below; this is about a long run of saves.
+void KillAfter(const TemporaryFolder& folder, int saves) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
     const pid_t child = fork();
+    ASSERT_GE(child, 0);  // Else the kill would reach every process that it may signal.
     if (child == 0) {
         GoShopping(folder, [&](const std::string&) { std::ignore = write(ends[1], ".", 1); });
         _exit(0);
     }
     close(ends[1]);
     for (char mark; saves > 0 && read(ends[0], &mark, 1) == 1;) --saves;
-    std::this_thread::sleep_for(moment);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     close(ends[0]);
@@ -74,7 +74,7 @@ TEST(Killed, LosesNoProgressAndPaysForNothingItDidNotGet) {
     for (int round = 0; round < kKills; ++round) {
         const TemporaryFolder folder;
         const int saves = dice.Range(1, static_cast<int>(history.size()));
-        KillAfter(folder, saves, std::chrono::microseconds{dice.Range(0, 3000)});
+        KillAfter(folder, saves);
 
         const support::LogCapture log;
         playtest::Driver driver({.game = {.dataFolder = folder.Path()}});
