@@ -51,6 +51,7 @@ public:
     /// As the game writes its own files: never through a link.
     void WriteDataFile(const std::string& name, const std::string& content) const;
     void Boot();
+    bool HasBooted() const { return game_ != nullptr; }
     /// Ends the game as closing its window would.
     void Quit();
 
