@@ -39,13 +39,15 @@ std::string FolderProblem(const std::string& folder) {
 FolderLock::FolderLock(const std::string& folder) {
     if (const std::string problem = FolderProblem(folder); !problem.empty()) throw FatalError(problem + ".");
     static std::map<std::string, std::weak_ptr<const Hold>> holds;
-    std::weak_ptr<const Hold>& shared = holds[fs::canonical(folder)];
+    std::error_code ignored;
+    const fs::path canonical = fs::canonical(folder, ignored);
+    std::weak_ptr<const Hold>& shared = holds[canonical.empty() ? folder : canonical.string()];
     hold_ = shared.lock();
     if (hold_) return;
     // The folder itself is locked: a file made for the purpose could be a link planted by another.
-    auto hold = std::make_shared<const Hold>(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (hold->descriptor < 0)
-        throw FatalError(Format("{} cannot be opened ({}).", folder, std::strerror(errno)));
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) throw FatalError(Format("{} cannot be opened ({}).", folder, std::strerror(errno)));
+    auto hold = std::make_shared<const Hold>(descriptor);
     if (flock(hold->descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) throw FatalError(Format("{} is in use by another game.", folder));
         LogWarning("{} cannot be locked ({}); do not play another game on it meanwhile.", folder,
