@@ -45,7 +45,8 @@ private:
     void LoadBackup();
     bool IsDue() const { return changed_ && !path_.empty() && !mustNotWrite_; }
     bool MayBeBackedUp() const { return onDisk_ != OnDisk::Unfit && !mustNotWrite_; }
-    /// Indented for a reader, unless only a compact one fits. Throws `FileError` when none does.
+    /// Indented for a reader, unless only a compact one fits; else without the largest members that nothing
+    /// asked for, the file as it was kept aside. Throws `FileError` when even that does not fit.
     FileDraft Draft();
     /// Drops the largest member that nothing has asked for. Answers whether there was one.
     bool DropLargestUnused();
