@@ -5,27 +5,20 @@
 #include "engine/physics/collider.h"
 #include "gameplay/layers.h"
 #include "gameplay/player/player_movement.h"
+#include "gameplay/player/run_failure.h"
 #include "gameplay/run_events.h"
 
-using KestrumPlugin::EventManager;
-
-void LevelFailTrigger::OnEnable() {
-    EventManager::AddListener(this, &LevelFailTrigger::OnLevelFailed);
-    EventManager::AddListener(this, &LevelFailTrigger::OnPlayerRevive);
-}
-
-void LevelFailTrigger::OnDisable() {
-    EventManager::RemoveListener(this, &LevelFailTrigger::OnLevelFailed);
-    EventManager::RemoveListener(this, &LevelFailTrigger::OnPlayerRevive);
-}
-
 void LevelFailTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (other.Object().tag != tags::kPlayer || _isLevelFailed) return;
-    EventManager::RaiseEvent(Events::LevelFailedEvent);
+    if (other.Object().tag != tags::kPlayer) return;
+    if (RunFailure* failure = other.Object().Get<RunFailure>())
+        failure->Fail("_Reason_Dropped", {this, &LevelFailTrigger::PlayFallFeedback});
+}
+
+// Between the fail and its reason.
+void LevelFailTrigger::PlayFallFeedback() {
     engine::Haptics::Get().PlayConstant(1, 0, 1);
     if (cameraShakeFeedBack) cameraShakeFeedBack->Play();
     engine::Log("Player Falls Into Level Fail Trigger");
-    run::LogFailReason("_Reason_Dropped");
 }
 
 void DropdownTrigger::OnTriggerEnter(engine::Collider& other) {
