@@ -12,7 +12,7 @@ namespace {
 
 /// A ray is cast as a ball this small.
 constexpr float kRayRadius = 0.001f;
-/// Below this many shapes, the tree is not worth rebuilding.
+/// Below this many shapes, neither the order in which they enter nor the balance of the tree matters.
 constexpr int kFewShapes = 8;
 
 template <class Visit>
