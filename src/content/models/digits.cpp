@@ -49,7 +49,10 @@ MeshRenderer& DressTrackDigit(SceneObject& object, int digit) {
 }
 
 MeshRenderer& DressRunnerDigit(SceneObject& object, int digit) {
-    return AddDigit(object, MeshOf<RunnerDigit>(digit), PlainSkinMaterial());
+    // The player's own number is read at every moment, whatever it runs past or into.
+    MeshRenderer& renderer = AddDigit(object, MeshOf<RunnerDigit>(digit), PlainSkinMaterial());
+    renderer.drawnOver = true;
+    return renderer;
 }
 
 MeshRenderer& DressNumberBadge(SceneObject& object) {
