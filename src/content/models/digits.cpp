@@ -12,7 +12,7 @@ constexpr float kBadgeHeight = 0.38f;
 constexpr float kBadgeBob = 0.015f;
 
 MaterialRef Enamel(DigitLook look) {
-    const Color colors[] = {Rgb(0x12a4ff), Rgb(0xff3040), Rgb(0x35d93f), Rgb(0xffc814)};
+    const Color colors[] = {Rgb(0x12a4ff), Rgb(0xff3040), Rgb(0x35d93f), Rgb(0xf79a00)};
     return MakeMaterial({.color = colors[static_cast<int>(look)], .gloss = kDigitGloss});
 }
 
