@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/base/error.h"
@@ -27,12 +28,21 @@ engine::Vec2 ParseSize(const std::string& text) {
     return {width, height};
 }
 
+/// In the order given: the parser's own message lists them backwards.
+std::string Unexpected(const CLI::App& commandLine) {
+    const std::vector<std::string> words = commandLine.remaining(true);
+    std::string list;
+    for (const std::string& word : words) list += (list.empty() ? "" : " ") + word;
+    return engine::Format("The following {} not expected: {}",
+                          words.size() > 1 ? "arguments were" : "argument was", list);
+}
+
 }  // namespace
 
 void GameFlags::AddTo(CLI::App& commandLine, const std::string& defaultFolder) {
     // An empty one would keep nothing, and say nothing of it.
     const CLI::Validator aFolder(
-        [](const std::string& text) { return text.empty() ? "must name a folder" : ""; }, "DIR");
+        [](const std::string& text) { return text.empty() ? "must name a folder" : ""; }, "");
     commandLine.add_option("--data-dir", dataFolder, "Where progress is kept (" + defaultFolder + ")")
         ->type_name("DIR")
         ->check(aFolder);
@@ -53,11 +63,27 @@ void AddSeedOption(CLI::App& command, std::uint64_t& seed, const std::string& de
     command.add_option("--seed", seed, description)->type_name("N")->check(CLI::Validator(notNegative, ""));
 }
 
+CLI::Option* Within(CLI::Option* option, double low, double high) {
+    const auto check = [=](const std::string& text) {
+        char* end = nullptr;
+        const double number = std::strtod(text.c_str(), &end);
+        const bool fits =
+            !text.empty() && *end == 0 && std::isfinite(number) && number >= low && number <= high;
+        return fits ? std::string() : engine::Format("{} is not a number from {} to {}", text, low, high);
+    };
+    const std::string type = option->get_type_name();
+    return option->type_name(engine::Format("{} in [{}, {}]", type, low, high))
+        ->check(CLI::Validator(check, ""));
+}
+
 int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& body) try {
     commandLine.parse(argc, argv);
     return body();
 } catch (const CLI::Success& request) {
     return commandLine.exit(request);
+} catch (const CLI::ExtrasError&) {
+    engine::LogError("{} (see --help)", Unexpected(commandLine));
+    return kBadUsage;
 } catch (const CLI::ParseError& error) {
     engine::LogError("{} (see --help)", error.what());
     return kBadUsage;

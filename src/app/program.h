@@ -8,7 +8,8 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace app {
 
@@ -23,6 +24,9 @@ struct GameFlags {
 
 /// Adds "--seed" for a seed of the game's randomness, which is never negative.
 void AddSeedOption(CLI::App& command, std::uint64_t& seed, const std::string& description);
+
+/// Lets the option take only finite numbers from `low` to `high`, and says so in the help.
+CLI::Option* Within(CLI::Option* option, double low, double high);
 
 /// Parses the command line and then runs `body`, answering the exit status. A bad flag ends the program with
 /// one line and status 2, a `FatalError` with one line and status 1.

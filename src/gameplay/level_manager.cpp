@@ -1,12 +1,12 @@
 #include "gameplay/level_manager.h"
 
 #include "core/data/data_handler.h"
+#include "core/events/listen_while_enabled.h"
 #include "core/firebase_setup.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 
 using engine::Format;
-using KestrumPlugin::EventManager;
 using KestrumPlugin::FirebaseSetup;
 
 namespace {
@@ -21,14 +21,8 @@ Level& LevelManager::ChosenLevel() const {
     return *levels[static_cast<std::size_t>(levelsPlayed)];
 }
 
-void LevelManager::OnEnable() {
-    EventManager::AddListener(this, &LevelManager::OnLevelComplete);
-    EventManager::AddListener(this, &LevelManager::OnLevelFailed);
-}
-
-void LevelManager::OnDisable() {
-    EventManager::RemoveListener(this, &LevelManager::OnLevelComplete);
-    EventManager::RemoveListener(this, &LevelManager::OnLevelFailed);
+void LevelManager::OnCreate() {
+    KestrumPlugin::ListenWhileEnabled(this, &LevelManager::OnLevelComplete, &LevelManager::OnLevelFailed);
 }
 
 void LevelManager::OnStart() {

@@ -35,8 +35,7 @@ public:
     Level& ChosenLevel() const;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override;
 
 private:

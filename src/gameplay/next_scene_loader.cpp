@@ -1,9 +1,9 @@
 #include "gameplay/next_scene_loader.h"
 
 #include "ads/handle_banners.h"
+#include "core/events/listen_while_enabled.h"
 #include "core/remote_config.h"
 
-using KestrumPlugin::EventManager;
 using KestrumPlugin::RemoteConfig;
 
 namespace {
@@ -12,12 +12,8 @@ constexpr float kMRecSeconds = 4;
 
 }  // namespace
 
-void NextSceneLoader::OnEnable() {
-    EventManager::AddListener(this, &NextSceneLoader::OnAdManagerInitializedEvent);
-}
-
-void NextSceneLoader::OnDisable() {
-    EventManager::RemoveListener(this, &NextSceneLoader::OnAdManagerInitializedEvent);
+void NextSceneLoader::OnCreate() {
+    KestrumPlugin::ListenWhileEnabled(this, &NextSceneLoader::OnAdManagerInitializedEvent);
 }
 
 void NextSceneLoader::OnAdManagerInitializedEvent(const KestrumPlugin::AdManagerInitializedEvent& /*event*/) {

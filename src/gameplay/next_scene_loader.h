@@ -12,8 +12,7 @@ public:
         "AD_Manager_Wait_Time_Before_Loading_Gameplay";
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 private:
     void OnAdManagerInitializedEvent(const KestrumPlugin::AdManagerInitializedEvent& event);

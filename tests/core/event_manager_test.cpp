@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "core/events/events.h"
+#include "core/events/listen_while_enabled.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -85,6 +88,57 @@ TEST_F(EventBus, NeitherANamesakeNorTheBaseTypeHearsAnEvent) {
     EXPECT_EQ(heard, "b");
     EventManager::RaiseEvent(KestrumPlugin::GameEvent{});
     EXPECT_EQ(heard, "bc");
+}
+
+/// Hears two events while it is enabled on an active object.
+struct Switched : engine::Component {
+    std::string heard;
+
+    void OnCreate() override {
+        KestrumPlugin::ListenWhileEnabled(this, &Switched::Hear<GameStartEvent>,
+                                          &Switched::Hear<LevelFailedEvent>);
+    }
+    template <class Event>
+    void Hear(const Event& /*event*/) {
+        if constexpr (std::is_same_v<Event, GameStartEvent>) heard += 's';
+        if constexpr (std::is_same_v<Event, LevelFailedEvent>) heard += 'f';
+        if constexpr (std::is_same_v<Event, TapToPlayEvent>) heard += 't';
+    }
+    std::string Raise() {
+        heard.clear();
+        EventManager::RaiseEvent(Events::GameStartEvent);
+        EventManager::RaiseEvent(Events::LevelFailedEvent);
+        EventManager::RaiseEvent(Events::TapToPlayEvent);
+        return heard;
+    }
+};
+
+struct Listening : support::EngineTest {};
+
+TEST_F(Listening, AComponentHearsWhileItIsEnabledOnAnActiveObject) {
+    Switched& hearer = Scene().AddChild("Hearer").Add<Switched>();
+    const std::function<void()> steps[] = {
+        [] {},
+        [&] { hearer.SetEnabled(false); },
+        [&] { hearer.SetEnabled(true); },
+        [&] { hearer.Object().SetActive(false); },
+        [&] { hearer.SetEnabled(false); },
+        [&] { hearer.Object().SetActive(true); },
+        [&] { hearer.SetEnabled(true); },
+    };
+    std::string heard;
+    for (const auto& step : steps) {
+        step();
+        heard += hearer.Raise() + ' ';
+    }
+    EXPECT_EQ(heard, "sf  sf    sf ");
+
+    // Asked while it is live, it listens at once; one that already listens is not doubled.
+    KestrumPlugin::ListenWhileEnabled(&hearer, &Switched::Hear<GameStartEvent>,
+                                      &Switched::Hear<TapToPlayEvent>);
+    EXPECT_EQ(hearer.Raise(), "sft");
+    hearer.SetEnabled(false);
+    EXPECT_EQ(hearer.Raise(), "");
 }
 
 }  // namespace

@@ -47,11 +47,14 @@ TEST(AuthorTest, PrintsWhatTheToolsMadeAsLevelEntries) {
 {"kind": "number", "z": 8, "x": 0.5, "value": 2},
 )");
 
+    // The spawner's own bound of 1024 would end in a warning that it has no 16.
     std::vector<int> values;
-    const std::string lines = Author("powers --max 8").out;
-    for (const content::Entry& entry : Load(lines)) values.push_back(entry.value);
+    const Authored powers = Author("powers");
+    for (const content::Entry& entry : Load(powers.out)) values.push_back(entry.value);
     EXPECT_THAT(values, ElementsAre(2, 4, 8));
-    EXPECT_NE(Author("powers --max 8 --seed 2").out, lines);
+    EXPECT_THAT(powers.problems, testing::IsEmpty());
+    EXPECT_EQ(Author("powers --max 15").out, powers.out);
+    EXPECT_NE(Author("powers --seed 2").out, powers.out);
 }
 
 TEST(AuthorTest, WhatItPrintsLoadsAndWhatItCannotDoGetsOneLine) {
@@ -68,6 +71,14 @@ TEST(AuthorTest, WhatItPrintsLoadsAndWhatItCannotDoGetsOneLine) {
         {"nosuch --z 3", "nosuch"},
         {"", "A subcommand is required"},
         {"powers --seed -1", "--seed"},
+        {"number 5 --z nan", "--z: nan is not a number from 0 to 2000"},
+        {"spawn --x nan", "--x: nan is not"},
+        {"spawn --width nan", "--width: nan is not"},
+        {"powers --length -inf", "--length: -inf is not"},
+        {"powers --max 0", "--max: 0 is not a number from 2 to 15"},
+        {"powers --max -5", "--max: -5 is not"},
+        {"powers --max 16", "--max: 16 is not"},
+        {"number 5 --fps 0", "not expected: --fps 0"},
     };
     for (const auto& [arguments, problem] : mistakes) {
         const Authored authored = Author(arguments);
@@ -75,6 +86,15 @@ TEST(AuthorTest, WhatItPrintsLoadsAndWhatItCannotDoGetsOneLine) {
         EXPECT_EQ(authored.out, "") << arguments;
         EXPECT_THAT(authored.problems, ElementsAre(HasSubstr(problem))) << arguments;
     }
+}
+
+TEST(AuthorTest, HelpNamesEachKindOfValueOnce) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Author("spawn --help").status, 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(help,
+                testing::AllOf(HasSubstr("--x FLOAT in [-2, 2]=0"), HasSubstr("--count INT in [1, 1000]"),
+                               testing::Not(HasSubstr("FLOAT:FLOAT")), testing::Not(HasSubstr("INT:INT"))));
 }
 
 }  // namespace

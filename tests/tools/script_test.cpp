@@ -41,6 +41,9 @@ TEST(Script, StopsAtAStepThatFailsAndSaysWhy) {
         {"expect buttons has shop", "buttons is []"},
         {"expect scene lacks x", "not a list"},
         {"given ../save.json {}", "no folder"},
+        {"wait 3601", "longer than the 3600 s a step may take"},
+        {"until shop 1e9", "longer than"},
+        {"drag 1 1e9", "longer than"},
     };
     for (const auto& [step, reason] : cases) {
         const Result result = Play("# A comment.\n" + step + "\nstate");
@@ -48,6 +51,45 @@ TEST(Script, StopsAtAStepThatFailsAndSaysWhy) {
         EXPECT_EQ(result.output, "") << step;
         ASSERT_FALSE(result.problems.empty()) << step;
         EXPECT_THAT(result.problems.back(), testing::AllOf(HasSubstr("line 2: " + step), HasSubstr(reason)));
+    }
+}
+
+TEST(Script, ShowsAnOffendingLineShortAndPrintable) {
+    const std::string longWord(100, '7');
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("wait 1\0x\nstate", 14), R"(line 1: wait 1\x00x: "1\x00x" is no usable number)"},
+        {"expect \x1b[2J 1", R"(line 1: expect \x1b[2J 1: the state has no "\x1b[2J")"},
+        {"wait " + longWord,
+         "line 1: wait " + longWord.substr(0, 55) + "...: \"" + longWord.substr(0, 60) + "...\""},
+        {"wait 1 " + std::string(3 << 20, 'x'), "...: a line holds at most 1048576 bytes"},
+    };
+    for (const auto& [text, problem] : cases) {
+        const Result result = Play(text);
+        EXPECT_FALSE(result.passed) << problem;
+        ASSERT_FALSE(result.problems.empty()) << problem;
+        EXPECT_THAT(result.problems.back(), HasSubstr(problem));
+        EXPECT_LT(result.problems.back().size(), 200u) << problem;
+    }
+}
+
+TEST(Script, TakesAnotherLevelListOnlyBeforeTheGameBoots) {
+    const Result result = Play("wait 0\nlevels list.json");
+    EXPECT_FALSE(result.passed);
+    EXPECT_THAT(result.problems,
+                testing::Contains(HasSubstr("line 2: levels list.json: the game has booted")));
+}
+
+TEST(Script, AutoplayClosesWhateverLiesOverTheStartScreen) {
+    const char* setups[] = {
+        "until shop\ntap shop",
+        "until shop\ntap shop\nwait 0.5\ntap shop.claim.1\nwait 0.5",
+        "until skins\ntap skins",
+        "until shop\nwait 6\nbackground\nforeground\nwait 1\nbackground\nforeground\nwait 0.5\nexpect ad "
+        "appOpen",
+    };
+    for (const char* setup : setups) {
+        const Result result = Play(std::string(setup) + "\nautoplay\nexpect outcome won\nexpect ad null");
+        EXPECT_TRUE(result.passed) << setup << ": " << testing::PrintToString(result.problems);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "author/ad_commands.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <filesystem>
+#include <functional>
 
 #include "ads/hybrid_ad_manager.h"
 #include "content/boot/ad_settings.h"
@@ -18,6 +20,14 @@ using engine::FatalError;
 using engine::Json;
 using KestrumPlugin::AbstractAd;
 
+constexpr const char* kIdentityKeys[] = {"name", "mediationNetwork", "adType", "adPriority"};
+using Identity = std::array<std::string, std::size(kIdentityKeys)>;
+
+Identity IdentityOf(const AbstractAd& unit) {
+    return {unit.Object().name, std::string(NameOf(unit.mediationNetwork)), std::string(NameOf(unit.adType)),
+            std::string(NameOf(unit.adPriority))};
+}
+
 AssetNode ReadSettings(const std::string& path) {
     const engine::FileContent file = engine::ReadFile(path);
     if (!file.bytes) throw FatalError("cannot read " + path);
@@ -30,15 +40,39 @@ Json Edited(const AssetNode& entry, const std::filesystem::path& folder, AdOpera
     if (!unit.idsPath.empty()) unit.idsPath = folder / unit.idsPath;
     if (unit.idsPath.empty() && operation == &AbstractAd::AssignIds)
         entry.Fail("has no idsPath to import from");
+    const Identity before = IdentityOf(unit);
     (unit.*operation)();
 
+    // Only what the operation set: an import must not store the base's Banner and Hi as if authored.
     Json edited = entry.Raw();
-    edited.Set("name", unit.Object().name);
-    edited.Set("mediationNetwork", std::string(NameOf(unit.mediationNetwork)));
-    edited.Set("adType", std::string(NameOf(unit.adType)));
-    edited.Set("adPriority", std::string(NameOf(unit.adPriority)));
+    const Identity after = IdentityOf(unit);
+    for (std::size_t field = 0; field < after.size(); ++field) {
+        if (after[field] != before[field]) edited.Set(kIdentityKeys[field], after[field]);
+    }
     edited.Set("adIds", Json::Array(unit.adIds.begin(), unit.adIds.end()));
     return edited;
+}
+
+/// The edited settings as the game would read them at its start.
+void CheckStartsTheGame(const Json& settings, const std::string& path) {
+    try {
+        const std::string text = settings.Dump();
+        content::CheckAdSettings(AssetNode::Parse(text, path));
+    } catch (const FatalError& error) {
+        throw FatalError(
+            engine::Format("{} (the game would refuse that; ad-update gives units their class's "
+                           "network, format and priority)",
+                           error.what()));
+    }
+}
+
+/// Ends the tool with status 2, as for any other request that it cannot follow.
+void Refusing(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const FatalError& error) {
+        throw CLI::ValidationError(error.what());
+    }
 }
 
 std::shared_ptr<const std::string> AddSettingsOption(CLI::App& command) {
@@ -54,7 +88,7 @@ CLI::Option& AddCommand(CLI::App& commandLine, const char* name, const char* des
     const auto settingsPath = AddSettingsOption(command);
     command.callback([=] {
         engine::SetVerbose(true);  // The import reports each identifier as a plain line.
-        EditAdUnits(*settingsPath, *className, operation);
+        Refusing([&] { EditAdUnits(*settingsPath, *className, operation); });
     });
     return *command.add_option("class", *className, "The unit's class, such as MaxRewardedHi");
 }
@@ -76,6 +110,7 @@ void EditAdUnits(const std::string& settingsPath, const std::string& className, 
 
     Json edited = settings.Raw();
     edited.Set("units", std::move(units));
+    CheckStartsTheGame(edited, settingsPath);
     try {
         engine::ReplaceFile(settingsPath, edited.Dump(2) + "\n");
     } catch (const std::system_error& error) {
@@ -106,7 +141,9 @@ void AddAdCommands(CLI::App& commandLine, std::ostream& out) {
     CLI::App& refresh = *commandLine.add_subcommand(
         "ad-refresh", "Checks the ad units, and lists them as the ad manager finds them");
     refresh.callback([&out, settingsPath = AddSettingsOption(refresh)] {
-        for (const std::string& name : RefreshAdReferences(*settingsPath)) out << name << '\n';
+        Refusing([&] {
+            for (const std::string& name : RefreshAdReferences(*settingsPath)) out << name << '\n';
+        });
     });
 }
 

@@ -18,6 +18,8 @@ using engine::SceneObject;
 
 constexpr int kMostNumbers = 1000;
 constexpr int kLargestGrid = 30;
+/// The spawner's templates end at 9; from 16 on it would only warn.
+constexpr int kHighestPower = 15;
 
 const std::map<std::string, SpawnPattern> kPatterns{{"linear", SpawnPattern::Linear},
                                                     {"grid", SpawnPattern::Grid},
@@ -36,7 +38,8 @@ struct Request {
     int count = 10;
     int rows = 3;
     int columns = 3;
-    std::int64_t max = 1024;
+    /// Not the spawner's own 1024, which ends in its warning.
+    std::int64_t max = 8;
 };
 
 void PlainNumber(SceneObject& object) {
@@ -83,10 +86,8 @@ void SpawnPowers(SceneObject& object, const Request& request) {
 }
 
 void AddAreaFlags(CLI::App& command, Request& request) {
-    command.add_option("--width", request.area.width, "The area's size across the track")
-        ->check(CLI::Range(0.0, 4.0));
-    command.add_option("--length", request.area.length, "The area's size along it")
-        ->check(CLI::Range(0.0, 100.0));
+    app::Within(command.add_option("--width", request.area.width, "The area's size across the track"), 0, 4);
+    app::Within(command.add_option("--length", request.area.length, "The area's size along it"), 0, 100);
     app::AddSeedOption(command, request.seed, "Another seed gives other random places");
 }
 
@@ -97,10 +98,9 @@ void AddTrackCommands(CLI::App& commandLine, std::ostream& out) {
     const auto add = [&](const char* name, const char* summary, void (*tool)(SceneObject&, const Request&)) {
         CLI::App* command = commandLine.add_subcommand(name, summary);
         command->option_defaults()->always_capture_default();
-        command->add_option("--x", request->area.x, "The middle, across the track")
-            ->check(CLI::Range(-2.0, 2.0));
-        command->add_option("--z", request->area.z, "The middle, along it")
-            ->check(CLI::Range(0.0f, content::kLongestLevel));
+        app::Within(command->add_option("--x", request->area.x, "The middle, across the track"), -2, 2);
+        app::Within(command->add_option("--z", request->area.z, "The middle, along it"), 0,
+                    content::kLongestLevel);
         command->callback([request, tool, &out] {
             const Workbench bench(request->seed);
             tool(bench.AddObject(request->area), *request);
@@ -112,23 +112,25 @@ void AddTrackCommands(CLI::App& commandLine, std::ostream& out) {
     CLI::App* number =
         add("number", "Build one track number. Its colour follows the runner, unless it is green or gold",
             CreateNumber);
-    number->add_option("value", request->value, "Its value")
-        ->required()
-        ->check(CLI::Range(1, content::kHighestValue));
+    app::Within(number->add_option("value", request->value, "Its value")->required(), 1,
+                content::kHighestValue);
     CLI::Option* green = number->add_flag("--green", request->isGreen, "Paid after a video");
     number->add_flag("--bonus", request->isBonus, "Gold, and always safe to take")->excludes(green);
 
     CLI::App* spawn = add("spawn", "Fill an area with the numbers 1, 2, 3 and so on", SpawnPatternOfNumbers);
     AddAreaFlags(*spawn, *request);
     spawn->add_option("--pattern", request->pattern, "The layout")->check(CLI::IsMember(kPatterns));
-    spawn->add_option("--count", request->count, "How many, in all but a grid")
-        ->check(CLI::Range(1, kMostNumbers));
-    spawn->add_option("--rows", request->rows, "Of a grid")->check(CLI::Range(1, kLargestGrid));
-    spawn->add_option("--columns", request->columns, "Of a grid")->check(CLI::Range(1, kLargestGrid));
+    app::Within(spawn->add_option("--count", request->count,
+                                  "How many, in all but a grid; random rounds up to a square, 20 to 25"),
+                1, kMostNumbers);
+    app::Within(spawn->add_option("--rows", request->rows, "Of a grid"), 1, kLargestGrid);
+    app::Within(spawn->add_option("--columns", request->columns, "Of a grid"), 1, kLargestGrid);
 
     CLI::App* powers = add("powers", "Drop 2, 4 and 8 at random points of an area", SpawnPowers);
     AddAreaFlags(*powers, *request);
-    powers->add_option("--max", request->max, "The highest value tried");
+    app::Within(
+        powers->add_option("--max", request->max, "The highest value tried; 2, 4 and 8 are all there are"), 2,
+        kHighestPower);
 }
 
 }  // namespace author

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/screenshot.h"
 #include "engine/ui/ui.h"
+#include "playtest/words.h"
 
 namespace playtest {
 namespace {
@@ -106,7 +107,7 @@ bool Driver::CanTap(const std::string& button) {
 void Driver::Tap(const std::string& button) {
     Boot();
     const std::optional<Vec2> center = CenterOf(button);
-    if (!center) throw Failure(engine::Format("no press would reach \"{}\"", button));
+    if (!center) throw Failure(engine::Format("no press would reach \"{}\"", Excerpt(button)));
     Tap(*center / device_.screenSize);
 }
 

@@ -48,6 +48,7 @@ public:
     app::Game::Settings& GameSettings() { return settings_.game; }
     void WriteDataFile(const std::string& name, const std::string& content) const;
     void Boot();
+    bool HasBooted() const { return game_ != nullptr; }
     /// Ends the game as closing its window would.
     void Quit();
 

@@ -21,12 +21,12 @@ Expectation::Test Expectation::ReadTest(Words& words) {
 
 bool Expectation::HoldsIn(const Json& state) const {
     const Json* actual = state.Find(key_);
-    if (!actual) throw Failure(engine::Format("the state has no \"{}\"", key_));
+    if (!actual) throw Failure(engine::Format("the state has no \"{}\"", Excerpt(key_)));
     if (test_ == Test::Is) return Matches(*actual);
     if (test_ == Test::Has || test_ == Test::Lacks) return IsAmong(*actual) == (test_ == Test::Has);
 
     const std::optional<double> limit = ParseNumber(value_);
-    if (!limit) throw Failure(engine::Format("\"{}\" is not a number", value_));
+    if (!limit) throw Failure(engine::Format("\"{}\" is not a number", Excerpt(value_)));
     const std::optional<double> number = actual->AsNumber();
     return number && (test_ == Test::Below ? *number < *limit : *number > *limit);
 }

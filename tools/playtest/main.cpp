@@ -14,9 +14,12 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     flags.AddTo(commandLine, "a temporary folder");
     app::AddSeedOption(commandLine, settings.game.seed, "The seed of the game's randomness (1)");
-    commandLine.add_option("--fps", settings.framesPerSecond, "Frames to a simulated second (60)")
-        ->check(CLI::Range(1, 1000));
-    commandLine.add_option("SCRIPT", scriptPath, "The steps (standard input)")->check(CLI::ExistingFile);
+    app::Within(
+        commandLine.add_option("--fps", settings.framesPerSecond, "Frames to a simulated second (60)"), 1,
+        1000);
+    commandLine.add_option("SCRIPT", scriptPath, "The steps (standard input)")
+        ->type_name("FILE")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""));
 
     return app::RunProgram(commandLine, argc, argv, [&] {
         std::ifstream file(scriptPath);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <limits>
 #include <map>
 #include <ostream>
 
@@ -16,6 +17,22 @@ namespace playtest {
 namespace {
 
 constexpr double kUsualPatience = 30;
+/// Room for any data file that `given` lays out.
+constexpr std::size_t kLongestLine = 1 << 20;
+
+/// Keeps no more of a line than one byte past `kLongestLine`, so that a runaway one costs no memory.
+bool ReadLine(std::istream& script, std::string& line) {
+    line.clear();
+    for (char byte; script.get(byte);) {
+        if (byte == '\n') return true;
+        line += byte;
+        if (line.size() > kLongestLine) {
+            script.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            return true;
+        }
+    }
+    return !line.empty();
+}
 
 /// One line of a script, and what it acts on.
 struct Step {
@@ -72,6 +89,8 @@ void Given(Step& step) {
 }
 
 void ChooseLevels(Step& step) {
+    if (step.driver.HasBooted())
+        throw Failure("the game has booted; levels go at the top or after a restart");
     const auto path = std::filesystem::path(step.folder) / step.words.Rest();
     step.driver.GameSettings().content.levelList = std::filesystem::absolute(path);
 }
@@ -109,12 +128,14 @@ void Run(Step step) {
 
 bool RunScript(Driver& driver, std::istream& script, std::ostream& output, const std::string& folder) {
     int lineNumber = 0;
-    for (std::string line; std::getline(script, line);) {
+    for (std::string line; ReadLine(script, line);) {
         ++lineNumber;
         try {
+            if (line.size() > kLongestLine)
+                throw Failure(engine::Format("a line holds at most {} bytes", kLongestLine));
             Run({Words(line), driver, output, folder});
         } catch (const Failure& failure) {
-            engine::LogError("line {}: {}: {}", lineNumber, line, failure.what());
+            engine::LogError("line {}: {}: {}", lineNumber, Excerpt(line), failure.what());
             return false;
         }
     }

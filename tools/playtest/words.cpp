@@ -11,6 +11,10 @@ namespace {
 
 /// Beyond any sensible script, and small enough to count in frames or pixels.
 constexpr double kLargestNumber = 1e10;
+/// Every frame of it is played, about 1.3 s of work at 60 a second; nothing in the game waits near as long.
+/// Days and months go by with `clock`, which costs nothing.
+constexpr double kLongestWait = 3600;
+constexpr std::size_t kLongestExcerpt = 60;
 
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r";
@@ -26,6 +30,17 @@ std::optional<double> ParseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     if (error != std::errc{} || end != text.end() || !std::isfinite(number)) return std::nullopt;
     return number;
+}
+
+std::string Excerpt(std::string_view text) {
+    std::size_t cut = std::min(text.size(), kLongestExcerpt);
+    // Not in the middle of a character.
+    while (cut > 0 && cut < text.size() && (text[cut] & 0xc0) == 0x80) --cut;
+    std::string excerpt;
+    for (const unsigned char byte : text.substr(0, cut)) {
+        excerpt += byte < 0x20 || byte == 0x7f ? engine::Format("\\x{:02x}", byte) : std::string(1, byte);
+    }
+    return cut < text.size() ? excerpt + "..." : excerpt;
 }
 
 Words::Words(std::string_view line) : rest_(Trimmed(line.substr(0, line.find('#')))) {}
@@ -47,13 +62,15 @@ double Words::Number() {
     const std::string word = Word();
     const std::optional<double> number = ParseNumber(word);
     if (!number || std::abs(*number) > kLargestNumber)
-        throw Failure(engine::Format("\"{}\" is no usable number", word));
+        throw Failure(engine::Format("\"{}\" is no usable number", Excerpt(word)));
     return *number;
 }
 
 double Words::Seconds() {
     const double seconds = Number();
     if (seconds < 0) throw Failure("a time cannot be negative");
+    if (seconds > kLongestWait)
+        throw Failure(engine::Format("{} s is longer than the {} s a step may take", seconds, kLongestWait));
     return seconds;
 }
 
@@ -63,7 +80,7 @@ std::string Words::Rest() {
 }
 
 void Words::ExpectEnd() const {
-    if (!AtEnd()) throw Failure(engine::Format("\"{}\" is one word too many", Peek()));
+    if (!AtEnd()) throw Failure(engine::Format("\"{}\" is one word too many", Excerpt(Peek())));
 }
 
 }  // namespace playtest

@@ -9,6 +9,10 @@ namespace playtest {
 /// The number that the whole text spells, if it is a finite one.
 std::optional<double> ParseNumber(std::string_view text);
 
+/// The start of a text from the script, short and printable, for a message: control bytes are written as
+/// "\xNN", and a cut is marked "...".
+std::string Excerpt(std::string_view text);
+
 /// Takes a script's line apart from the left. A word that is missing or of the wrong kind is a `Failure`.
 class Words {
 public:
@@ -22,6 +26,7 @@ public:
 
     std::string Word();
     double Number();
+    /// At most an hour.
     double Seconds();
     /// All that is left, spaces included.
     std::string Rest();

@@ -27,6 +27,11 @@ void Component::Schedule(float seconds, Callback<> call) {
     World::Get().scheduler_.CallLater(seconds, std::move(call));
 }
 
+void Component::WhileLive(std::function<void(bool live)> follow) {
+    if (live_) follow(true);
+    followers_.push_back(std::move(follow));
+}
+
 void Component::DestroyNow() {
     if (destroyed_) return;
     NotifyDestroyed();
@@ -42,12 +47,20 @@ void Component::Refresh() {
     const bool live = enabled_ && !destroyed_ && object_->IsActive();
     if (live == live_) return;
     live_ = live;
-    if (!live) return OnDisable();
+    if (!live) {
+        OnDisable();
+        return Follow(false);
+    }
     World& world = World::Get();
     if (!started_) world.awaitingStart_.emplace_back(this);
     if (started_ && wantsUpdate_) Rejoin(world.updating_, this);
     if (started_ && wantsLateUpdate_) Rejoin(world.lateUpdating_, this);
+    Follow(true);
     OnEnable();
+}
+
+void Component::Follow(bool live) {
+    for (const auto& follow : followers_) follow(live);
 }
 
 void Component::NotifyDestroyed() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
 #include "engine/scene/routine.h"
@@ -31,6 +34,10 @@ public:
     void CallLater(float seconds, void (Self::*method)()) {
         Schedule(seconds, {static_cast<Self*>(this), method});
     }
+
+    /// Calls `follow(true)` each time the component goes live, before `OnEnable`, and `follow(false)` each
+    /// time it stops, after `OnDisable`; at once as well when it is live already.
+    void WhileLive(std::function<void(bool live)> follow);
 
     /// Removes the component from its object at once.
     void DestroyNow();
@@ -64,9 +71,11 @@ private:
     void Schedule(float seconds, Callback<> call);
     /// Creates, enables or disables the component to match its switch and its object.
     void Refresh();
+    void Follow(bool live);
     void NotifyDestroyed();
 
     SceneObject* object_ = nullptr;
+    std::vector<std::function<void(bool live)>> followers_;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

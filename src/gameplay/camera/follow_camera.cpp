@@ -1,10 +1,10 @@
 #include "gameplay/camera/follow_camera.h"
 
+#include "core/events/listen_while_enabled.h"
 #include "engine/base/log.h"
 #include "engine/scene/clock.h"
 
 using engine::Vec3;
-using KestrumPlugin::EventManager;
 
 namespace {
 
@@ -17,22 +17,10 @@ float Share(float speed) {
 
 }  // namespace
 
-void FollowCamera::OnEnable() {
-    EventManager::AddListener(this, &FollowCamera::OnLevelFailed);
-    EventManager::AddListener(this, &FollowCamera::OnPlayerRevive);
-    EventManager::AddListener(this, &FollowCamera::OnSpeedPickupCollected);
-    EventManager::AddListener(this, &FollowCamera::OnTapToPlay);
-    EventManager::AddListener(this, &FollowCamera::OnSettingsPanelShow);
-    EventManager::AddListener(this, &FollowCamera::OnSettingsPanelHide);
-}
-
-void FollowCamera::OnDisable() {
-    EventManager::RemoveListener(this, &FollowCamera::OnLevelFailed);
-    EventManager::RemoveListener(this, &FollowCamera::OnPlayerRevive);
-    EventManager::RemoveListener(this, &FollowCamera::OnSpeedPickupCollected);
-    EventManager::RemoveListener(this, &FollowCamera::OnTapToPlay);
-    EventManager::RemoveListener(this, &FollowCamera::OnSettingsPanelShow);
-    EventManager::RemoveListener(this, &FollowCamera::OnSettingsPanelHide);
+void FollowCamera::OnCreate() {
+    KestrumPlugin::ListenWhileEnabled(this, &FollowCamera::OnLevelFailed, &FollowCamera::OnPlayerRevive,
+                                      &FollowCamera::OnSpeedPickupCollected, &FollowCamera::OnTapToPlay,
+                                      &FollowCamera::OnSettingsPanelShow, &FollowCamera::OnSettingsPanelHide);
 }
 
 void FollowCamera::OnStart() {

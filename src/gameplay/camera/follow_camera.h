@@ -37,8 +37,7 @@ public:
     void LateTick();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override;
     void OnLateUpdate() override { LateTick(); }
 

@@ -1,5 +1,6 @@
 #include "gameplay/player/player_jump.h"
 
+#include "core/events/listen_while_enabled.h"
 #include "engine/base/log.h"
 #include "engine/scene/clock.h"
 #include "engine/tween/pose_tweens.h"
@@ -8,7 +9,6 @@
 #include "gameplay/track/jump_point.h"
 
 using engine::kUp;
-using KestrumPlugin::EventManager;
 
 namespace {
 
@@ -17,14 +17,8 @@ constexpr float kSpinSeconds = 0.5f;
 
 }  // namespace
 
-void PlayerJump::OnEnable() {
-    EventManager::AddListener(this, &PlayerJump::OnJumpPoint);
-    EventManager::AddListener(this, &PlayerJump::OnPlayerRevive);
-}
-
-void PlayerJump::OnDisable() {
-    EventManager::RemoveListener(this, &PlayerJump::OnJumpPoint);
-    EventManager::RemoveListener(this, &PlayerJump::OnPlayerRevive);
+void PlayerJump::OnCreate() {
+    KestrumPlugin::ListenWhileEnabled(this, &PlayerJump::OnJumpPoint, &PlayerJump::OnPlayerRevive);
 }
 
 void PlayerJump::OnStart() {

@@ -25,8 +25,7 @@ public:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/data/data_handler.h"
+#include "core/events/listen_while_enabled.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -14,7 +15,6 @@
 
 using engine::Clock;
 using engine::Vec3;
-using KestrumPlugin::EventManager;
 
 namespace {
 
@@ -23,24 +23,11 @@ constexpr int kLastGuardedLevelsPlayed = 5;
 
 }  // namespace
 
-void PlayerMovement::OnEnable() {
-    EventManager::AddListener(this, &PlayerMovement::OnSpeedModify);
-    EventManager::AddListener(this, &PlayerMovement::OnGameStart);
-    EventManager::AddListener(this, &PlayerMovement::OnLevelFailed);
-    EventManager::AddListener(this, &PlayerMovement::OnLevelComplete);
-    EventManager::AddListener(this, &PlayerMovement::OnNonBreakableWallHit);
-    EventManager::AddListener(this, &PlayerMovement::OnSettingsPanelShow);
-    EventManager::AddListener(this, &PlayerMovement::OnSettingsPanelHide);
-}
-
-void PlayerMovement::OnDisable() {
-    EventManager::RemoveListener(this, &PlayerMovement::OnSpeedModify);
-    EventManager::RemoveListener(this, &PlayerMovement::OnGameStart);
-    EventManager::RemoveListener(this, &PlayerMovement::OnLevelFailed);
-    EventManager::RemoveListener(this, &PlayerMovement::OnLevelComplete);
-    EventManager::RemoveListener(this, &PlayerMovement::OnNonBreakableWallHit);
-    EventManager::RemoveListener(this, &PlayerMovement::OnSettingsPanelShow);
-    EventManager::RemoveListener(this, &PlayerMovement::OnSettingsPanelHide);
+void PlayerMovement::OnCreate() {
+    KestrumPlugin::ListenWhileEnabled(
+        this, &PlayerMovement::OnSpeedModify, &PlayerMovement::OnGameStart, &PlayerMovement::OnLevelFailed,
+        &PlayerMovement::OnLevelComplete, &PlayerMovement::OnNonBreakableWallHit,
+        &PlayerMovement::OnSettingsPanelShow, &PlayerMovement::OnSettingsPanelHide);
 }
 
 void PlayerMovement::OnStart() {

@@ -50,8 +50,7 @@ public:
     engine::Routine Jump(engine::Vec3 targetPoint);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 

@@ -1,5 +1,6 @@
 #include "gameplay/track/fall_triggers.h"
 
+#include "core/events/listen_while_enabled.h"
 #include "engine/audio/haptics.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -9,14 +10,9 @@
 
 using KestrumPlugin::EventManager;
 
-void LevelFailTrigger::OnEnable() {
-    EventManager::AddListener(this, &LevelFailTrigger::OnLevelFailed);
-    EventManager::AddListener(this, &LevelFailTrigger::OnPlayerRevive);
-}
-
-void LevelFailTrigger::OnDisable() {
-    EventManager::RemoveListener(this, &LevelFailTrigger::OnLevelFailed);
-    EventManager::RemoveListener(this, &LevelFailTrigger::OnPlayerRevive);
+void LevelFailTrigger::OnCreate() {
+    KestrumPlugin::ListenWhileEnabled(this, &LevelFailTrigger::OnLevelFailed,
+                                      &LevelFailTrigger::OnPlayerRevive);
 }
 
 void LevelFailTrigger::OnTriggerEnter(engine::Collider& other) {

@@ -12,8 +12,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 private:
     void OnLevelFailed(const LevelFailedEvent& /*event*/) { _isLevelFailed = true; }

@@ -1,12 +1,12 @@
 #include "gameplay/track/minus_number_saw.h"
 
+#include "core/events/listen_while_enabled.h"
 #include "core/runtime_data.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/clock.h"
 #include "gameplay/player/player_movement.h"
 #include "gameplay/run_events.h"
 
-using KestrumPlugin::EventManager;
 using KestrumStudio::Plugin::RuntimeData;
 
 namespace {
@@ -15,16 +15,12 @@ constexpr float kSpeedWhileCut = 0.75f;
 
 }  // namespace
 
-void MinusNumberSaw::OnEnable() {
-    EventManager::AddListener(this, &MinusNumberSaw::OnLevelFailed);
+void MinusNumberSaw::OnCreate() {
+    KestrumPlugin::ListenWhileEnabled(this, &MinusNumberSaw::OnLevelFailed);
 }
 
 void MinusNumberSaw::OnStart() {
     _audioSource = Object().Get<engine::AudioSource>();
-}
-
-void MinusNumberSaw::OnDisable() {
-    EventManager::RemoveListener(this, &MinusNumberSaw::OnLevelFailed);
 }
 
 void MinusNumberSaw::PlayAudio() {

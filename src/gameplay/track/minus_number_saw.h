@@ -20,9 +20,8 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
 
 protected:
-    void OnEnable() override;
+    void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
 private:
     bool Cuts(const engine::Collider& other) const;

@@ -5,6 +5,7 @@
 
 #include "ads/hybrid_ad_manager.h"
 #include "core/data/data_handler.h"
+#include "core/events/listen_while_enabled.h"
 #include "core/runtime_data.h"
 #include "engine/base/format.h"
 #include "engine/base/saturate.h"
@@ -15,7 +16,6 @@
 namespace {
 
 using engine::Saturate;
-using KestrumPlugin::EventManager;
 using namespace KestrumStudio::Plugin;
 
 constexpr float kCountSeconds = 2;
@@ -24,12 +24,8 @@ constexpr float kReloadDelay = 7;
 
 }  // namespace
 
-void LevelCompletePanel::OnEnable() {
-    EventManager::AddListener(this, &LevelCompletePanel::OnLevelComplete);
-}
-
-void LevelCompletePanel::OnDisable() {
-    EventManager::RemoveListener(this, &LevelCompletePanel::OnLevelComplete);
+void LevelCompletePanel::OnCreate() {
+    KestrumPlugin::ListenWhileEnabled(this, &LevelCompletePanel::OnLevelComplete);
 }
 
 void LevelCompletePanel::OnStart() {

@@ -25,9 +25,8 @@ public:
     void ShowInterstitial();
 
 protected:
-    void OnEnable() override;
+    void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
 private:
     void OnViewShow();

@@ -84,14 +84,14 @@ TEST_F(TriggersTest, AFallStopsTheRunnerAndFailsARunThatHasNotFailedYet) {
     EXPECT_EQ(Pass(runner), (Heard{"speed 0", "fail"}));
     EXPECT_EQ(Pass(runner), Heard{"speed 0"});
 
-    Bus::RaiseEvent(Events::PlayerReviveEvent);
+    Raise<PlayerReviveEvent>();
     EXPECT_EQ(Pass(runner), (Heard{"speed 0", "fail"}));
     EXPECT_THAT(device.vibrations, testing::ElementsAre(Vec3{1, 0, 1}, Vec3{1, 0, 1}));
     EXPECT_THAT(AnalyticsEvents(), testing::Contains(testing::HasSubstr("Level_8_Reason_Dropped")).Times(2));
 
     // A number that breaks in mid-air has failed the run before it lands in the trigger.
-    Bus::RaiseEvent(Events::PlayerReviveEvent);
-    Bus::RaiseEvent(Events::LevelFailedEvent);
+    Raise<PlayerReviveEvent>();
+    Raise<LevelFailedEvent>();
     EXPECT_EQ(Pass(runner), (Heard{"fail", "speed 0"}));
 }
 

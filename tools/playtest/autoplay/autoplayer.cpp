@@ -59,7 +59,9 @@ private:
 
     void StartRun() {
         LetGo();
-        for (const char* inTheWay : {"rate.close", "settings.close"}) {
+        // A card or a notice lies over its panel, so it goes first.
+        for (const char* inTheWay : {"notice.close", "rate.close", "settings.close", "card.close",
+                                     "shop.close", "short.close", "skins.close"}) {
             if (driver_.CanTap(inTheWay)) return driver_.Tap(inTheWay);
         }
         if (driver_.CanTap("upgrade.number") || driver_.CanTap("shop"))
