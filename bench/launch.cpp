@@ -1,10 +1,9 @@
 #include "bench/launch.h"
 
+#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "app/window_loop.h"
@@ -14,20 +13,6 @@
 
 namespace bench {
 namespace {
-
-[[noreturn]] void Become(int output, const std::string& program, std::initializer_list<std::string> flags,
-                         ShaderCache cache) {
-    dup2(output, STDOUT_FILENO);
-    dup2(output, STDERR_FILENO);
-    if (cache == ShaderCache::Off) setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-    std::vector<std::string> words{program};
-    words.insert(words.end(), flags);
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    execv(program.c_str(), arguments.data());
-    _exit(1);
-}
 
 /// False when the output ends first.
 bool AwaitFirstFrame(int input, std::string& log) {
@@ -44,10 +29,20 @@ bool AwaitFirstFrame(int input, std::string& log) {
 
 Launched::Launched(const std::string& program, std::initializer_list<std::string> flags, ShaderCache cache) {
     int ends[2];
-    if (pipe(ends) != 0) throw engine::FatalError("Cannot make a pipe.");
-    id_ = fork();
-    if (id_ < 0) throw engine::FatalError("Cannot start " + program + ".");
-    if (id_ == 0) Become(ends[1], program, flags, cache);
+    // Closed on starting a program, so that only the child's copies keep the pipe open.
+    if (pipe2(ends, O_CLOEXEC) != 0) throw engine::FatalError("Cannot make a pipe.");
+    std::vector<std::string> arguments{program};
+    arguments.insert(arguments.end(), flags);
+    std::vector<std::string> variables;
+    if (cache == ShaderCache::Off) variables.emplace_back("MESA_SHADER_CACHE_DISABLE=true");
+    try {
+        child_.emplace(
+            children::Child::Settings{.arguments = arguments, .variables = variables, .output = ends[1]});
+    } catch (const engine::FatalError&) {
+        close(ends[0]);
+        close(ends[1]);
+        throw;
+    }
     close(ends[1]);
     output_ = ends[0];
     std::string log;
@@ -67,8 +62,8 @@ Launched::~Launched() {
 }
 
 void Launched::End() {
-    kill(id_, SIGTERM);
-    waitpid(id_, nullptr, 0);
+    child_->Signal(SIGTERM);
+    child_->Wait();
     if (drain_.joinable()) drain_.join();
     close(output_);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <thread>
 
-#include <sys/types.h>
+#include "children/child.h"
 
 namespace bench {
 
@@ -19,12 +20,12 @@ public:
     Launched(const Launched&) = delete;
     ~Launched();
 
-    pid_t Id() const { return id_; }
+    pid_t Id() const { return child_->Id(); }
 
 private:
     void End();
 
-    pid_t id_ = -1;
+    std::optional<children::Child> child_;
     int output_ = -1;
     /// Reads what the program goes on writing, which would hold it up once the pipe is full.
     std::thread drain_;

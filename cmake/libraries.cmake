@@ -7,5 +7,5 @@ find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET glesv2 glu freetype2)
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)

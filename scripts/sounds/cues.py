@@ -2,11 +2,14 @@
 
 import math
 
+from . import music
 from .synth import (RATE, TAU, bell, blip, echoed, horn, looped, marimba, mix, noise, pitch, puff, run,
                     scatter, shaped, struck, tone, whoosh, wood)
 
-# Loudness in dB. The more often a cue is heard, the quieter it is.
+# Loudness in dB. The more often a cue is heard, the quieter it is, save the answers to what the player collects:
+# the most frequent of all, they stand a little above the music, or a phone's speaker loses them under it.
 FAINT, QUIET, PLAIN, LOUD = -28, -23, -19, -16
+ANSWER = music.LOUDNESS + 1
 
 
 def shard(frequency):
@@ -48,7 +51,7 @@ def run_cues():
     buzz = shaped([value * (0.55 + 0.45 * math.sin(TAU * 40 * i / RATE)) for i, value in enumerate(rasp)],
                   0.004, 0.12, 0.04)
     return {
-        "absorb": (QUIET, mix((0, 0.8, blip(0.06, 390, 784)), (0.022, 1, marimba(pitch("G5"), 0.04)))),
+        "absorb": (ANSWER, mix((0, 0.8, blip(0.06, 390, 784)), (0.022, 1, marimba(pitch("G5"), 0.04)))),
         "power_up": (PLAIN, echoed(mix((0, 1, run(lambda f: bell(f, 0.07), "C5 E5 G5 C6 E6", 0.05)),
                                        (0, 0.4, whoosh(0.35, 600, 3000))))),
         "number_break": (LOUD, crash(210, scatter(wood, 14, 0.5, 450, 1300))),
@@ -83,7 +86,7 @@ def screen_cues():
         "locked": (QUIET, mix((0, 1, wood(247, 0.028)), (0.11, 0.9, wood(208, 0.035)))),
         "upgrade": (PLAIN, echoed(mix((0, 0.7, blip(0.16, 262, 523)), (0.05, 1, run(marimba, "C5 G5 C6", 0.06)),
                                       (0.23, 0.6, bell(pitch("E6")))))),
-        "coin": (QUIET - 2, coin(pitch("E6"))),
+        "coin": (ANSWER, coin(pitch("E6"))),
         "coins": (PLAIN - 2, run(coin, "C6 E6 D6 G6 E6 A6 G6 C7", 0.07)),
         "win": (LOUD, echoed(fanfare, 0.12)),
         "fail": (PLAIN, echoed(mix((0, 1, run(lambda f: horn(f, 0.22), "G4 F4 E4", 0.2)), (0.6, 1, sigh)))),

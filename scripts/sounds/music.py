@@ -5,7 +5,7 @@ from functools import cache
 
 from .synth import bell, blip, echoed, looped, marimba, mix, noise, pitch, puff, shaped, struck, tone, wood
 
-LOUDNESS = -16
+LOUDNESS = -18
 EIGHTH = 0.25
 BAR = 8 * EIGHTH
 

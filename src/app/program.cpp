@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/platform/gl_window.h"
+#include "engine/storage/folder_lock.h"
 
 namespace app {
 namespace {
@@ -40,9 +41,12 @@ std::string Unexpected(const CLI::App& commandLine) {
 }  // namespace
 
 void GameFlags::AddTo(CLI::App& commandLine, const std::string& defaultFolder) {
-    // An empty one would keep nothing, and say nothing of it.
+    // One that cannot hold a save would keep nothing, and say nothing of it.
     const CLI::Validator aFolder(
-        [](const std::string& text) { return text.empty() ? "must name a folder" : ""; }, "");
+        [](const std::string& text) {
+            return text.empty() ? "must name a folder" : engine::FolderProblem(text);
+        },
+        "");
     commandLine.add_option("--data-dir", dataFolder, "Where progress is kept (" + defaultFolder + ")")
         ->type_name("DIR")
         ->check(aFolder);

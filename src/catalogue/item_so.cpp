@@ -12,15 +12,23 @@ void GameCurrencyItem::AddGameCurrency(int amountToAdd) const {
     DataHandler::Instance().AddCurrency({CurrencyType::Cash, amountToAdd}, false);
 }
 
+SkinDB* SkinItem::Record() const {
+    SkinsTypeDB* skins = DataHandler::Instance().GetAllSkinsData().GetSkinTypeByType(SkinType);
+    return skins ? skins->GetSkinById(SkinIdSO) : nullptr;
+}
+
 void SkinItem::AddWeaponCards(int /*amountToAdd*/) const {
-    DataHandler& data = DataHandler::Instance();
-    SkinsTypeDB* skins = data.GetAllSkinsData().GetSkinTypeByType(SkinType);
-    SkinDB* record = skins ? skins->GetSkinById(SkinIdSO) : nullptr;
+    SkinDB* record = Record();
     if (!record) return engine::LogWarning("The skin \"{}\" has no record, so it is not granted", ItemName);
 
     record->IsSkinPurchased = true;
-    data.SaveSkinsData();
+    DataHandler::Instance().SaveSkinsData();
     RaiseSkinPurchaseEvent(SkinIdSO);
+}
+
+bool SkinItem::GrantsAnything() const {
+    const SkinDB* record = Record();
+    return record && !record->IsSkinPurchased;
 }
 
 void SkinItem::RaiseSkinPurchaseEvent(const ::SkinIdSO* skinIdSO) {

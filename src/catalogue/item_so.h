@@ -19,6 +19,8 @@ public:
     virtual ~ItemSO() = default;
     virtual void AddItem(int rewardMultiplier, int bonusAmount) const = 0;
     virtual void AddItem(int amountToAdd) const = 0;
+    /// Whether a grant would give the player anything, so that nobody watches a video for nothing.
+    virtual bool GrantsAnything() const { return true; }
 };
 
 /// Cash. The change is announced without the count-up flag, so whoever grants it refreshes the display.
@@ -39,8 +41,12 @@ public:
 
     void AddItem(int /*rewardMultiplier*/, int /*bonusAmount*/) const override {}
     void AddItem(int amountToAdd) const override { AddWeaponCards(amountToAdd); }
+    /// Not once the skin is owned, nor when it has no record to mark.
+    bool GrantsAnything() const override;
 
 private:
+    /// Null when the saved skins hold none for it.
+    SkinDB* Record() const;
     void AddWeaponCards(int amountToAdd) const;
     static void RaiseSkinPurchaseEvent(const ::SkinIdSO* skinIdSO);
 };

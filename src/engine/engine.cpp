@@ -58,7 +58,7 @@ void Engine::GameFrame(float realSeconds) {
     while (clock.NextFixedStep()) systems_->physics.Step();
     world.Update();
     world.RunDueRoutines();
-    systems_->tweener.Advance(clock.FrameTime());
+    systems_->tweener.Advance(clock.TimerFrameTime());
     world.LateUpdate();
     world.DestroyDoomed();
     world.LoadPendingScene();

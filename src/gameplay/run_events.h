@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 /// What the runner and the things on the track both have to say.
 namespace run {
 
@@ -14,8 +12,5 @@ void RaiseSpeed(float unitsPerSecond);
 /// Raise `PlusNumberEvent` and `MinusNumberEvent`.
 void RaisePlus(int amount);
 void RaiseMinus(int amount);
-
-/// Tells analytics why the level was lost. The reason begins "_Reason_".
-void LogFailReason(std::string_view reason);
 
 }  // namespace run

@@ -51,12 +51,21 @@ TEST(CatalogueTest, APrizeIsAsFarAwayAsItsNextOffer) {
         "equipped": "a", "everyFifthLevel": ["a", "b", "a", "b"]})",
                                                    "skins.json"));
     const SkinSO &a = *table.All()[0], &b = *table.All()[1];
-    EXPECT_EQ(table.WinsUntilOffered(a, 0), 5);
-    EXPECT_EQ(table.WinsUntilOffered(a, 4), 1);
-    EXPECT_EQ(table.WinsUntilOffered(a, 5), 10) << "skipped, but it comes again";
-    EXPECT_EQ(table.WinsUntilOffered(a, 15), std::nullopt);
-    EXPECT_EQ(table.WinsUntilOffered(b, 20), 5) << "the last one comes for ever";
-    EXPECT_EQ(table.WinsUntilOffered(b, 2'147'483'647), 3);
+    const auto none = [](const SkinSO&) { return false; };
+    EXPECT_EQ(table.WinsUntilOffered(a, 0, none), 5);
+    EXPECT_EQ(table.WinsUntilOffered(a, 4, none), 1);
+    EXPECT_EQ(table.WinsUntilOffered(a, 5, none), 10) << "skipped, but it comes again";
+    EXPECT_EQ(table.WinsUntilOffered(a, 15, none), std::nullopt);
+    EXPECT_EQ(table.WinsUntilOffered(b, 20, none), 5) << "the last one comes for ever";
+    EXPECT_EQ(table.WinsUntilOffered(b, 2'147'483'647, none), 3);
+
+    // A skin that the player owns gives its place to the next that they lack.
+    const auto onlyA = [&](const SkinSO& skin) { return &skin == &a; };
+    EXPECT_EQ(table.WinsUntilOffered(b, 0, onlyA), 5);
+    EXPECT_EQ(table.WinsUntilOffered(a, 0, onlyA), std::nullopt);
+    const auto onlyB = [&](const SkinSO& skin) { return &skin == &b; };
+    EXPECT_EQ(table.WinsUntilOffered(a, 20, onlyB), 5) << "past the end, round to the first";
+    EXPECT_EQ(table.WinsUntilOffered(a, 20, [](const SkinSO&) { return true; }), std::nullopt);
 }
 
 TEST(CatalogueTest, EveryPremiumSkinCanBeWonSomewhere) {

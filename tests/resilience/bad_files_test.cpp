@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/base/json.h"
 #include "engine/base/random.h"
@@ -92,6 +93,38 @@ TEST(BadFiles, AFullDiskSpoilsNoSaveAndIsMadeUpForLater) {
 }
 
 namespace fs = std::filesystem;
+
+TEST(BadFiles, RecordsThatAreDroppedAtLoadAreKeptAsideOnceWithAWarning) {
+    // The flags, with a second flag and any other lists after them.
+    const auto skins = [](const std::string& secondFlag, const std::string& otherLists) {
+        return R"({"SkinsDataKey": {"_skinsTypeDBList": [{"SkinType": 1, "_skinsDataDBList": [
+            {"SkinIdSO": "plain", "IsSkinPurchased": true, "IsSkinSelected": true},
+            {"SkinIdSO": ")" +
+               secondFlag + R"(", "IsSkinPurchased": true, "IsSkinSelected": false}]})" + otherLists + "]}}";
+    };
+    const std::pair<const char*, std::string> saves[] = {
+        {"a skin this game does not know", skins("from-a-newer-game", "")},
+        {"a skin type this game does not know",
+         skins("france", R"(, {"SkinType": 2, "_skinsDataDBList": [{"SkinIdSO": "hat"}]})")},
+        {"a key twice",
+         R"({"CashInHandKey": {"type": 0, "value": 5}, "CashInHandKey": {"type": 0, "value": 7}})"},
+        {"a balance that is not cash", R"({"CashInHandKey": {"type": 3, "value": 5}})"},
+    };
+    for (const auto& [name, save] : saves) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        folder.Write("save.json", save);
+        folder.Write("services.json", support::kNoFullScreenAds);
+        const support::LogCapture log;
+        for (int start = 0; start < 2; ++start) {
+            playtest::Driver driver({.game = {.dataFolder = folder.Path()}});
+            Play(driver, "until upgrade.number\ntap upgrade.number\nwait 1");
+        }
+        EXPECT_EQ(folder.Read("save.json.unreadable"), save);
+        EXPECT_FALSE(fs::exists(folder.File("save.json.unreadable-2")));
+        EXPECT_THAT(log.problems, Contains(HasSubstr("save.json.unreadable")).Times(1));
+    }
+}
 
 constexpr const char* kClaim = R"(until shop
     tap shop
@@ -185,11 +218,70 @@ TEST(BadFiles, PlantedByAnotherAreNeitherFollowedNorReadBeyondMeasure) {
     }
 }
 
-TEST(BadFlags, ABlankDataFolderEndsEitherProgramWithOneLine) {
-    for (const char* program : {GAME_PROGRAM, PLAYTEST_PROGRAM}) {
-        const support::Ending ending = support::RunProgram({program, "--data-dir", ""});
-        EXPECT_EQ(ending.status, 2) << program;
-        EXPECT_THAT(ending.errors, testing::MatchesRegex("[^\n]*--data-dir[^\n]*\n")) << program;
+TEST(BadFlags, ADataFolderThatCannotHoldASaveEndsEitherProgramWithOneLine) {
+    const TemporaryFolder folder;
+    folder.Write("a file", "mine");
+    const std::string readOnly = folder.File("read-only");
+    fs::create_directory(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    std::vector<std::string> folders = {"", folder.File("a file"), "/proc/nope"};
+    if (geteuid() != 0) folders.push_back(readOnly);  // Permissions do not hold back the superuser.
+    for (const std::string& dataFolder : folders) {
+        for (const char* program : {GAME_PROGRAM, PLAYTEST_PROGRAM}) {
+            SCOPED_TRACE(std::string(program) + " --data-dir " + dataFolder);
+            const support::Ending ending = support::RunProgram({program, "--data-dir", dataFolder});
+            EXPECT_EQ(ending.status, 2);
+            EXPECT_THAT(ending.errors, testing::MatchesRegex("[^\n]*--data-dir[^\n]*\n"));
+        }
+    }
+    EXPECT_EQ(folder.Read("a file"), "mine");
+}
+
+/// Every name in the folder with its content.
+std::map<std::string, std::string> Contents(const TemporaryFolder& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename();
+        contents[name] = folder.Read(name);
+    }
+    return contents;
+}
+
+TEST(Folders, InUseByOneGameAreLeftAloneByASecondThatSaysSo) {
+    const TemporaryFolder folder;
+    folder.Write("save.json", kGoodSave);
+    playtest::Driver first({.game = {.dataFolder = folder.Path()}});
+    Play(first, "until upgrade.number");
+    const auto before = Contents(folder);
+
+    const TemporaryFolder scripts;
+    scripts.Write("write.play", "given save.json {}\nservices {}\nuntil upgrade.number");
+    const std::vector<std::string> second[] = {
+        {GAME_PROGRAM, "--data-dir", folder.Path()},
+        {PLAYTEST_PROGRAM, "--data-dir", folder.Path(), scripts.File("write.play")}};
+    for (const std::vector<std::string>& arguments : second) {
+        SCOPED_TRACE(arguments.front());
+        const support::Ending ending = support::RunProgram(arguments);
+        EXPECT_NE(ending.status, 0);
+        EXPECT_THAT(ending.errors, testing::MatchesRegex("[^\n]*in use[^\n]*\n"));
+        EXPECT_EQ(Contents(folder), before);
+    }
+}
+
+TEST(Folders, TakeThePlaytestToolsWritesWithoutFollowingLinksOut) {
+    const std::pair<const char*, const char*> steps[] = {{"given save.json {}", "save.json"},
+                                                         {"services {}", "services.json"},
+                                                         {"monkey 0.2", "services.json"}};
+    for (const auto& [step, name] : steps) {
+        SCOPED_TRACE(step);
+        const TemporaryFolder folder;
+        const TemporaryFolder elsewhere;
+        elsewhere.Write("precious", "mine");
+        fs::create_symlink(elsewhere.File("precious"), folder.File(name));
+        playtest::Driver driver({.game = {.dataFolder = folder.Path()}});
+        Play(driver, step);
+        EXPECT_EQ(elsewhere.Read("precious"), "mine");
+        EXPECT_NE(folder.Read(name), "");
     }
 }
 

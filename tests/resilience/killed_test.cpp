@@ -3,7 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
-#include <thread>
+#include <sstream>
 
 #include "engine/base/random.h"
 #include "engine/storage/store.h"
@@ -45,18 +45,19 @@ void GoShopping(const TemporaryFolder& folder, const std::function<void(const st
     }
 }
 
-/// Kills a shopping process a moment after that many saves, most likely in the middle of a later one.
-void KillAfter(const TemporaryFolder& folder, int saves, std::chrono::microseconds moment) {
+/// Kills a shopping process as soon as it has made that many saves. Kills in the middle of a save, at each of
+/// its changes, are the table of `KilledWhileSaving` below; this is about a long run of saves.
+void KillAfter(const TemporaryFolder& folder, int saves) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
     const pid_t child = fork();
+    ASSERT_GE(child, 0);  // Else the kill would reach every process that it may signal.
     if (child == 0) {
         GoShopping(folder, [&](const std::string&) { std::ignore = write(ends[1], ".", 1); });
         _exit(0);
     }
     close(ends[1]);
     for (char mark; saves > 0 && read(ends[0], &mark, 1) == 1;) --saves;
-    std::this_thread::sleep_for(moment);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     close(ends[0]);
@@ -73,7 +74,7 @@ TEST(Killed, LosesNoProgressAndPaysForNothingItDidNotGet) {
     for (int round = 0; round < kKills; ++round) {
         const TemporaryFolder folder;
         const int saves = dice.Range(1, static_cast<int>(history.size()));
-        KillAfter(folder, saves, std::chrono::microseconds{dice.Range(0, 3000)});
+        KillAfter(folder, saves);
 
         const support::LogCapture log;
         playtest::Driver driver({.game = {.dataFolder = folder.Path()}});
@@ -140,6 +141,20 @@ void CopyInto(const TemporaryFolder& copy, const TemporaryFolder& folder) {
                           copy_options::recursive | copy_options::overwrite_existing);
 }
 
+/// A power cut keeps only what was synced, so the names of the drafts must be on disk before the decision
+/// that names them: the folder is synced right before it.
+void ExpectDraftsNamedOnDiskBeforeTheDecision(const std::string& trace) {
+    std::istringstream lines(trace);
+    std::string previous;
+    int decisions = 0;
+    for (std::string line; std::getline(lines, line); previous = line) {
+        if (line != "rename commit.json") continue;
+        ++decisions;
+        EXPECT_EQ(previous, "sync folder");
+    }
+    EXPECT_GT(decisions, 0) << trace;
+}
+
 class KilledWhileSaving : public testing::TestWithParam<Purchase> {};
 
 INSTANTIATE_TEST_SUITE_P(Each, KilledWhileSaving, testing::ValuesIn(kPurchases),
@@ -169,10 +184,11 @@ TEST_P(KilledWhileSaving, LeavesTheNextStartAllOrNothingOfIt) {
     for (int change = 1; !after && change <= kMostChanges; ++change) {
         const TemporaryFolder folder;
         CopyInto(folder, prepared);
-        const support::Ending ending =
-            support::RunProgram({PLAYTEST_PROGRAM, "--data-dir", folder.Path(), scripts.File("buy.play")},
-                                {"LD_PRELOAD=" KILL_AT_CHANGE, "KILL_FOLDER=" + folder.Path(),
-                                 "KILL_AT=" + std::to_string(change), asanSettings});
+        std::filesystem::remove(scripts.File("trace"));
+        const support::Ending ending = support::RunProgram(
+            {PLAYTEST_PROGRAM, "--data-dir", folder.Path(), scripts.File("buy.play")},
+            {"LD_PRELOAD=" KILL_AT_CHANGE, "KILL_FOLDER=" + folder.Path(),
+             "KILL_AT=" + std::to_string(change), "KILL_TRACE=" + scripts.File("trace"), asanSettings});
         SCOPED_TRACE("killed before change " + std::to_string(change));
         if (ending.signal == SIGKILL) {
             killed.push_back(Start(folder));
@@ -188,6 +204,7 @@ TEST_P(KilledWhileSaving, LeavesTheNextStartAllOrNothingOfIt) {
     for (std::size_t i = 0; i < killed.size(); ++i) {
         EXPECT_TRUE(killed[i] == before || killed[i] == *after) << "killed before change " << i + 1;
     }
+    ExpectDraftsNamedOnDiskBeforeTheDecision(scripts.Read("trace"));
 }
 
 }  // namespace

@@ -17,15 +17,22 @@ protected:
     RewardsTest() {
         cash.Amount = 50;
         Scene().AddChild("Ticks").Add<UITimeTickSystem>().StartTimeTickSystem();
-        timer._timeDuration = kCooldown;
-        item._freeItemSO = &offer;
-        item._claimButton = Part<engine::Button>();
-        item._packNotAvailablePanel = Part<engine::Image>();
-        item._labelUIAnimationsHandler = Part<UIAnimationsHandler>();
-        item._cashCollectionParticle = Part<engine::ParticleImage>();
-        item._adNotAvailablePanel = Part<AdNotAvailablePanel>();
-        item._adNotAvailablePanel->SetEnabled(false);
-        item.OnItemAvailable.Connect(this, [this](int change) { reports.push_back(change); });
+        Wire(item);
+    }
+
+    /// On an object that holds a countdown of its own.
+    void Wire(UIFreeItem& freeItem) {
+        freeItem.Object().Require<UITimerPanelNew>()._timeDuration = kCooldown;
+        freeItem._freeItemSO = &offer;
+        freeItem._claimButton = Part<engine::Button>();
+        freeItem._packNotAvailablePanel = Part<engine::Image>();
+        freeItem._nothingToGrantPanel = Scene().AddChild("Owned");
+        freeItem._nothingToGrantPanel->SetActive(false);
+        freeItem._labelUIAnimationsHandler = Part<UIAnimationsHandler>();
+        freeItem._cashCollectionParticle = Part<engine::ParticleImage>();
+        freeItem._adNotAvailablePanel = Part<AdNotAvailablePanel>();
+        freeItem._adNotAvailablePanel->SetEnabled(false);
+        freeItem.OnItemAvailable.Connect(this, [this](int change) { reports.push_back(change); });
     }
 
     template <class T>
@@ -93,6 +100,40 @@ TEST_F(RewardsTest, ASkinWithNoRecordIsLoggedAndNotGranted) {
     EXPECT_THAT(log.problems, ElementsAre(testing::HasSubstr("no record")));
     EXPECT_FALSE(
         Data().GetAllSkinsData().GetSkinTypeByType(SkinType::Flags)->GetSkinPurchasedStatusById(&known));
+}
+
+TEST_F(RewardsTest, ASkinOnceOwnedIsNeverOfferedForAVideoAgain) {
+    const SkinIdSO flag("flag");
+    Data().GetAllSkinsData() = {{{SkinType::Flags, {{&flag}}}}};
+    SkinItem skin;
+    skin.SkinType = SkinType::Flags;
+    skin.SkinIdSO = &flag;
+    offer.ItemsSOList = {&skin};
+    item.Initialize();
+    item.ViewShow();
+    Claim();
+    EXPECT_TRUE(
+        Data().GetAllSkinsData().GetSkinTypeByType(SkinType::Flags)->GetSkinPurchasedStatusById(&flag));
+    EXPECT_TRUE(item._nothingToGrantPanel->IsActive());
+    EXPECT_FALSE(item._packNotAvailablePanel->Object().IsActive()) << "no countdown toward nothing";
+
+    device.localTime += kCooldown;
+    RunFor(kCooldown + 5);
+    item._claimButton->Click();
+    RunFor(1.1f);
+    EXPECT_EQ(AdOnScreen(), "");
+    EXPECT_THAT(reports, ElementsAre(1, -1));
+
+    reports.clear();
+    auto& later = Part<UITimerPanelNew>().Object().Add<UIFreeItem>();
+    Wire(later);
+    later.Initialize();
+    later.ViewShow();
+    later._claimButton->Click();
+    RunFor(1.1f);
+    EXPECT_EQ(AdOnScreen(), "") << "nor after a restart";
+    EXPECT_THAT(reports, ElementsAre(0));
+    EXPECT_TRUE(later._nothingToGrantPanel->IsActive());
 }
 
 TEST_F(RewardsTest, TheAddCardsButtonGrantsAtEveryPress) {

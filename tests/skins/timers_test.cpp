@@ -132,6 +132,8 @@ TEST_F(TimersTest, TheTickSystemTicksOnceStarted) {
     system.Initialize();
     RunFor(5);
     EXPECT_EQ(ticks, 3) << "at once, and then every two seconds";
+    for (int frame = 0; frame < 32; ++frame) engine.Frame(1.0f / 8);
+    EXPECT_EQ(ticks, 5) << "of real time, at eight frames a second too";
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(Campaign, NeverSteeringLosesFromTheThirdLevelOnWithOrWithoutUpgrades) {
 }
 
 TEST(Campaign, LevelsAreWonAtAnyFrameRate) {
-    for (const int framesPerSecond : {30, 144}) {
+    for (const int framesPerSecond : {8, 30, 144}) {
         for (const int level : {1, 2, 3, kLevelCount}) {
             EXPECT_EQ(Player(level, 0, framesPerSecond).Play(Aim::Win), Outcome::Won)
                 << "level " << level << " at " << framesPerSecond;

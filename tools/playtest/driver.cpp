@@ -1,13 +1,12 @@
 #include "playtest/driver.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/platform/screenshot.h"
+#include "engine/storage/files.h"
 #include "engine/ui/ui.h"
 #include "playtest/words.h"
 
@@ -36,6 +35,7 @@ Driver::Driver(Settings settings) : settings_(std::move(settings)) {
         }
         settings_.game.dataFolder = temporaryFolder_->Path();
     }
+    folderLock_.emplace(settings_.game.dataFolder);
     device_.screenSize = settings_.size;
 }
 
@@ -44,11 +44,12 @@ Driver::~Driver() {
 }
 
 void Driver::WriteDataFile(const std::string& name, const std::string& content) const {
-    const std::filesystem::path folder = settings_.game.dataFolder;
     if (name.find('/') != std::string::npos) throw Failure("a data file's name holds no folder");
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    if (!(std::ofstream(folder / name) << content << std::flush)) throw Failure("cannot write " + name);
+    try {
+        engine::ReplaceFile(engine::PathIn(settings_.game.dataFolder, name.c_str()), content);
+    } catch (const engine::FileError& failure) {
+        throw Failure(engine::Format("cannot write {} ({})", name, failure.code().message()));
+    }
     if (game_) services::LocalServices::Get().RereadConditions();
 }
 

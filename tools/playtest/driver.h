@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "engine/platform/device.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/temporary_folder.h"
 #include "playtest/outcome.h"
 
@@ -41,11 +42,13 @@ public:
     /// Runs after every frame.
     std::function<void()> onFrame;
 
+    /// Throws `FatalError` when the data folder is in use by another process or cannot hold files.
     explicit Driver(Settings settings);
     ~Driver();
 
     /// A change takes hold at the next boot.
     app::Game::Settings& GameSettings() { return settings_.game; }
+    /// As the game writes its own files: never through a link.
     void WriteDataFile(const std::string& name, const std::string& content) const;
     void Boot();
     bool HasBooted() const { return game_ != nullptr; }
@@ -83,6 +86,8 @@ private:
     };
 
     std::optional<engine::TemporaryFolder> temporaryFolder_;
+    /// Taken before any file is laid out, and kept while games come and go.
+    std::optional<engine::FolderLock> folderLock_;
     Settings settings_;
     SimulatedDevice device_;
     OutcomeWatcher outcome_;

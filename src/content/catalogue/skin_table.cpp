@@ -73,11 +73,12 @@ SkinTable::SkinTable(const AssetNode& file) {
     if (unlocksByLevel_.empty()) file["everyFifthLevel"].Fail("needs at least one skin");
 }
 
-std::optional<int> SkinTable::WinsUntilOffered(const SkinSO& skin, int levelsPlayed) const {
+std::optional<int> SkinTable::WinsUntilOffered(const SkinSO& skin, int levelsPlayed,
+                                               const OwnsSkin& owns) const {
     const std::int64_t lastListed = std::ssize(unlocksByLevel_);
     for (int wins = kLevelsPerUnlock - levelsPlayed % kLevelsPerUnlock;; wins += kLevelsPerUnlock) {
         const std::int64_t level = std::min(std::int64_t{levelsPlayed} + wins, lastListed);
-        if (unlocksByLevel_[level - 1] == &skin) return wins;
+        if (SkinOnOffer(unlocksByLevel_, static_cast<int>(level), owns) == &skin) return wins;
         if (level == lastListed) return {};
     }
 }

@@ -6,6 +6,7 @@
 
 #include "catalogue/skin_so.h"
 #include "engine/base/asset_node.h"
+#include "skins/unlock/skin_on_offer.h"
 
 namespace content {
 
@@ -19,8 +20,10 @@ public:
     const std::vector<const SkinSO*>& All() const { return all_; }
     /// For each level, the skin that completing it leads toward.
     const std::vector<const SkinSO*>& UnlocksByLevel() const { return unlocksByLevel_; }
-    /// How many more levels must be won before one offers the skin; empty when none will.
-    std::optional<int> WinsUntilOffered(const SkinSO& skin, int levelsPlayed) const;
+    /// How many more levels must be won before one offers the skin, when the player gets no other skin
+    /// meanwhile; empty when none will.
+    std::optional<int> WinsUntilOffered(const SkinSO& skin, int levelsPlayed,
+                                        const OwnsSkin& owns = IsSkinOwned) const;
     /// The skin is one of this table's.
     const StatSO& RarityOf(const SkinSO& skin) const;
     /// The skin whose id the entry holds.

@@ -8,6 +8,7 @@
 #include "gameplay/layers.h"
 #include "gameplay/player/player_jump.h"
 #include "gameplay/player/player_movement.h"
+#include "gameplay/player/run_failure.h"
 #include "gameplay/player/steady_reach.h"
 #include "gameplay/pools/object_pooler.h"
 
@@ -45,6 +46,7 @@ void BuildBody(SceneObject& body, const CameraRig& rig) {
     body.Add<BoxCollider>(kBodySize, Vec3{0, kBodySize.y / 2 - kRunnerStart.y, 0});
     body.Add<engine::RigidBody>().freezeRotation = true;
 
+    body.Add<RunFailure>();
     auto& movement = body.Add<PlayerMovement>();
     movement.forwardSpeed = kForwardSpeed;
     movement.sideSpeed = kSideSpeed;

@@ -67,6 +67,15 @@ SceneObject& AddClaimed(SceneObject& column, UI_Next_Unlock_Panel& panel) {
     return state;
 }
 
+SceneObject& AddEverySkinOwned(SceneObject& column) {
+    SceneObject& state = AddRect(column, "Every Skin Owned");
+    AddRibbon(state, kTitle, "ALL YOURS!", Paint::Green);
+    AddIcon(state, Center(335, kPrizeY - 215, 190, 190), "check");
+    AddHeading(state, Center(0, -320, 900, 80), "Every prize skin is yours!", 58);
+    state.SetActive(false);
+    return state;
+}
+
 }  // namespace
 
 UI_Next_Unlock_Panel& AddNextUnlockPanel(const SkinScreensHost& host) {
@@ -89,6 +98,7 @@ UI_Next_Unlock_Panel& AddNextUnlockPanel(const SkinScreensHost& host) {
     panel._skinsLockedUI = AddProgress(column, panel);
     panel._skinsUnLockedUI = AddOffer(column, panel);
     panel._skinsClaimedUI = AddClaimed(column, panel);
+    panel._everySkinOwnedUI = AddEverySkinOwned(column);
     return panel;
 }
 

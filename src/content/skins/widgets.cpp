@@ -29,19 +29,35 @@ UIAnimationsHandler& AddFreeTag(SceneObject& item) {
     return tag.Add<UIAnimationsHandler>();
 }
 
-engine::Image& AddCooldown(SceneObject& item, float height, int seconds) {
-    engine::Image& cover = AddImage(item, Stretch(), Slab(Paint::Grey));
+/// A slab over the whole item, with an icon at its left and room for a heading beside it.
+engine::Image& AddCover(SceneObject& item, float height, Paint paint, const char* icon) {
+    engine::Image& cover = AddImage(item, Stretch(), Slab(paint));
     cover.blocksPointer = true;
     cover.Object().SetActive(false);
-    const float icon = height * 0.55f;
-    AddIcon(cover.Object(), Left(24 + icon / 2, 7, icon, icon), "clock");
+    const float side = height * 0.55f;
+    AddIcon(cover.Object(), Left(24 + side / 2, 7, side, side), icon);
+    return cover;
+}
 
+engine::Label& AddCoverHeading(engine::Image& cover, float height, std::string text, Paint paint) {
+    return AddHeading(cover.Object(), Stretch(28 + height * 0.55f, 8, 22, 22), std::move(text),
+                      height * 0.38f, engine::kWhite, OutlineOf(paint));
+}
+
+engine::Image& AddCooldown(SceneObject& item, float height, int seconds) {
+    engine::Image& cover = AddCover(item, height, Paint::Grey, "clock");
     item.Add<UITimerPanelNew>()._timeDuration = seconds;
     auto& display = item.Add<UITimeDisplay>();
-    display._timeText = AddHeading(cover.Object(), Stretch(28 + icon, 8, 22, 22), "", height * 0.38f,
-                                   engine::kWhite, OutlineOf(Paint::Grey));
+    display._timeText = AddCoverHeading(cover, height, "", Paint::Grey);
     if (seconds >= kHour) display._timeDisplayFormat = TimeDisplayFormatNew::HoursMinutesSeconds;
     return cover;
+}
+
+// In the cooldown's place, once the reward is a skin the player owns.
+SceneObject& AddOwnedCover(SceneObject& item, float height) {
+    engine::Image& cover = AddCover(item, height, Paint::Green, "check");
+    AddCoverHeading(cover, height, "OWNED", Paint::Green);
+    return cover.Object();
 }
 
 }  // namespace
@@ -78,6 +94,7 @@ UIFreeItem& AddFreeItem(SceneObject& parent, std::string name, const Place& plac
                             .button;
     item._labelUIAnimationsHandler = AddFreeTag(object);
     item._packNotAvailablePanel = AddCooldown(object, place.size.y, offer.cooldownSeconds);
+    item._nothingToGrantPanel = AddOwnedCover(object, place.size.y);
 
     engine::ParticleImage& burst = AddConfettiBurst(object, Center(0, 0, 100, 20));
     auto& sound = AddSound(burst.Object(), "power_up");

@@ -10,7 +10,7 @@
 namespace KestrumStudio::Plugin {
 
 /// Owns the saved records, and loads them when it is created. It changes and saves the cash itself; callers
-/// change the other records in place and then save them.
+/// change the other records in place and then save them. Main thread only, with nothing locked.
 class DataHandler : public ::Singelton<DataHandler> {
 public:
     /// After every change of the cash: the new balance, the old one, and whether to animate the change.

@@ -8,10 +8,6 @@
 namespace KestrumStudio::Plugin {
 namespace {
 
-StoredRecord Stored(std::string_view key) {
-    return {engine::SaveFile::Get().Find(key), key};
-}
-
 void Save(std::string_view key, engine::Json::Object fields) {
     engine::SaveFile::Get().Set(key, std::move(fields));
 }
@@ -19,34 +15,38 @@ void Save(std::string_view key, engine::Json::Object fields) {
 }  // namespace
 
 void GameData::LoadData() {
-    const StoredRecord player = Stored(PlayerDataKey);
+    engine::Store& store = engine::SaveFile::Get();
+    const StoredRecord player(store.Find(PlayerDataKey), PlayerDataKey, store);
     player.Read("levelsPlayed", playerData.levelsPlayed);
     player.Read("currentNumberLevel", playerData.currentNumberLevel);
     player.Read("currentIncomeLevel", playerData.currentIncomeLevel);
 
-    const StoredRecord settings = Stored(GameSettingsKey);
+    const StoredRecord settings(store.Find(GameSettingsKey), GameSettingsKey, store);
     settings.Read("musicOn", gameSetting.musicOn);
     settings.Read("hapticsOn", gameSetting.hapticsOn);
 
     // The balance is cash, whatever type is stored with it.
-    Stored(CashInHandKey).Read("value", cashInHand.value);
+    const StoredRecord cash(store.Find(CashInHandKey), CashInHandKey, store);
+    cash.Read("value", cashInHand.value);
+    cash.Expect("type", static_cast<int>(CurrencyType::Cash));
 
-    LoadSkinsData();
+    LoadSkinsData(store);
     SaveAllData();
 }
 
-void GameData::LoadSkinsData() {
-    const engine::Json* stored = engine::SaveFile::Get().Find(SkinsDataKeyDB);
+void GameData::LoadSkinsData(engine::Store& store) {
+    const engine::Json* stored = store.Find(SkinsDataKeyDB);
     if (!stored) return;
-    ::SkinsDataDB loaded = stored_skins::Read(*stored, _skinsDataDB);
+    const StoredRecord tree(stored, "skins tree", store);
+    ::SkinsDataDB loaded = stored_skins::Read(tree, _skinsDataDB, store);
     const bool repaired = stored_skins::RepairByPosition(loaded, _skinsDataDB);
-    stored_skins::RestoreInvariants(loaded, _skinsDataDB);
+    if (stored_skins::RestoreInvariants(loaded, _skinsDataDB))
+        tree.WarnOfDamage("Saved skins that no list of this game can hold are dropped.");
     _skinsDataDB = std::move(loaded);
-    // The damaged file is kept; what was ignored of the tree goes, so that the next load warns no more.
-    if (engine::SaveFile::Get().IsDamaged()) SaveSkinsData();
-    if (!repaired) return engine::Log("Self Loaded Data Data");
+    // What was repaired or ignored of the tree goes, so that the next load warns no more. A tree that is
+    // written back as it was stored changes nothing.
     SaveSkinsData();
-    engine::Log("Manually Added Data");
+    engine::Log("{}", repaired ? "Manually Added Data" : "Self Loaded Data Data");
 }
 
 void GameData::SaveAllData() const {

@@ -4,6 +4,10 @@
 
 #include "core/data/skins_data_db.h"
 
+namespace engine {
+class Store;
+}
+
 namespace KestrumStudio::Plugin {
 
 struct PlayerData {
@@ -45,6 +49,7 @@ struct GameData {
     ::SkinsDataDB& SkinsDataDB() { return _skinsDataDB; }
 
     /// Lays what is stored over the authored values. What is missing or unusable keeps its authored value.
+    /// Main thread only, as is every save.
     void LoadData();
     /// Everything but the skins.
     void SaveAllData() const;
@@ -54,7 +59,7 @@ struct GameData {
     void SaveSkinsData() const;
 
 private:
-    void LoadSkinsData();
+    void LoadSkinsData(engine::Store& store);
 };
 
 }  // namespace KestrumStudio::Plugin

@@ -7,17 +7,8 @@
 #include "engine/base/saturate.h"
 #include "engine/storage/store.h"
 
-namespace {
-
-/// What is ignored is overwritten later, so the file is kept as it was.
-void WarnOfDamage(const std::string& warning) {
-    engine::LogWarning("{}", warning);
-    engine::SaveFile::Get().KeepOriginal();
-}
-
-}  // namespace
-
-StoredRecord::StoredRecord(const engine::Json* record, std::string_view name) : record_(record), name_(name) {
+StoredRecord::StoredRecord(const engine::Json* record, std::string_view name, engine::Store& store)
+    : record_(record), name_(name), store_(store) {
     if (record && !record->AsObject())
         WarnOfDamage(engine::Format("The saved {} is not a record, and is ignored.", name));
 }
@@ -50,6 +41,21 @@ std::span<const engine::Json> StoredRecord::List(std::string_view field) const {
 
 const engine::Json* StoredRecord::Find(std::string_view field) const {
     return record_ ? record_->Find(field) : nullptr;
+}
+
+void StoredRecord::Expect(std::string_view field, int value) const {
+    int stored = value;
+    Read(field, stored);
+    if (stored != value) {
+        WarnOfDamage(
+            engine::Format("The saved {}.{} can only be {}, and reads as that.", name_, field, value));
+    }
+}
+
+/// What is ignored is overwritten later, so the file is kept as it was.
+void StoredRecord::WarnOfDamage(const std::string& warning) const {
+    engine::LogWarning("{}", warning);
+    store_.KeepOriginal();
 }
 
 void StoredRecord::WarnOfType(std::string_view field, std::string_view expected) const {

@@ -20,15 +20,15 @@ SkinDB Resolve(const Json* storedId, const SkinsDataDB& authored) {
     return {};
 }
 
-SkinsTypeDB ReadType(const Json& stored, const SkinsDataDB& authored) {
-    const StoredRecord entry(&stored, "skin type");
+SkinsTypeDB ReadType(const Json& stored, const SkinsDataDB& authored, engine::Store& store) {
+    const StoredRecord entry(&stored, "skin type", store);
     // Flags are the only skins there are, so a damaged type must not cost the player the list.
     int skinType = static_cast<int>(SkinType::Flags);
     entry.Read("SkinType", skinType);
     SkinsTypeDB type{static_cast<SkinType>(skinType)};
     for (const Json& storedSkin : entry.List("_skinsDataDBList")) {
         SkinDB& skin = type._skinsDataDBList.emplace_back(Resolve(storedSkin.Find("SkinIdSO"), authored));
-        const StoredRecord record(&storedSkin, "skin");
+        const StoredRecord record(&storedSkin, "skin", store);
         record.Read("IsSkinPurchased", skin.IsSkinPurchased);
         record.Read("IsSkinSelected", skin.IsSkinSelected);
     }
@@ -64,17 +64,19 @@ void SelectExactlyOne(SkinsTypeDB& type, const SkinsTypeDB& authored) {
     type.SetSkinSelectStatusById(selected, true);
 }
 
-/// Keeps the first list of each type, and in every list the records that name a skin.
-void DropWhatNoLookupReaches(SkinsDataDB& tree) {
+/// Keeps the first list of each type, and in every list the records that name a skin. Answers whether it
+/// dropped any.
+bool DropWhatNoLookupReaches(SkinsDataDB& tree) {
     std::vector<SkinType> seen;
-    std::erase_if(tree._skinsTypeDBList, [&](const SkinsTypeDB& type) {
+    std::size_t dropped = std::erase_if(tree._skinsTypeDBList, [&](const SkinsTypeDB& type) {
         if (std::ranges::count(seen, type.SkinType) > 0) return true;
         seen.push_back(type.SkinType);
         return false;
     });
     for (SkinsTypeDB& type : tree._skinsTypeDBList) {
-        std::erase_if(type._skinsDataDBList, [](const SkinDB& skin) { return !skin.SkinIdSO; });
+        dropped += std::erase_if(type._skinsDataDBList, [](const SkinDB& skin) { return !skin.SkinIdSO; });
     }
+    return dropped > 0;
 }
 
 }  // namespace
@@ -94,10 +96,10 @@ Json Write(const SkinsDataDB& tree) {
     return Json::Object{{"_skinsTypeDBList", std::move(types)}};
 }
 
-SkinsDataDB Read(const Json& stored, const SkinsDataDB& authored) {
+SkinsDataDB Read(const StoredRecord& stored, const SkinsDataDB& authored, engine::Store& store) {
     SkinsDataDB tree;
-    for (const Json& type : StoredRecord(&stored, "skins tree").List("_skinsTypeDBList")) {
-        tree._skinsTypeDBList.push_back(ReadType(type, authored));
+    for (const Json& type : stored.List("_skinsTypeDBList")) {
+        tree._skinsTypeDBList.push_back(ReadType(type, authored, store));
     }
     return tree;
 }
@@ -115,7 +117,7 @@ bool RepairByPosition(SkinsDataDB& tree, SkinsDataDB& authored) {
     return true;
 }
 
-void RestoreInvariants(SkinsDataDB& tree, const SkinsDataDB& authored) {
+bool RestoreInvariants(SkinsDataDB& tree, const SkinsDataDB& authored) {
     for (const SkinsTypeDB& authoredType : authored._skinsTypeDBList) {
         SkinsTypeDB* type = tree.GetSkinTypeByType(authoredType.SkinType);
         if (!type) type = &tree._skinsTypeDBList.emplace_back(SkinsTypeDB{authoredType.SkinType});
@@ -127,7 +129,7 @@ void RestoreInvariants(SkinsDataDB& tree, const SkinsDataDB& authored) {
         }
         SelectExactlyOne(*type, authoredType);
     }
-    DropWhatNoLookupReaches(tree);
+    return DropWhatNoLookupReaches(tree);
 }
 
 }  // namespace stored_skins

@@ -5,20 +5,21 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/channels.h"
 #include "engine/audio/limiter.h"
-
-struct Mix_Chunk;
+#include "engine/audio/stream.h"
 
 namespace engine {
 
 /// An open audio device with every short sound loaded as 16-bit samples, so that playing one reads no file
-/// and allocates nothing of ours (the library takes a few bytes for the channel's effect). Long sounds, the
-/// Ogg Vorbis files, are decoded as they play: starting one opens its file. A channel plays silence as long
-/// as the sound, and an effect writes the sound over it.
+/// and allocates nothing. Long sounds, the Ogg Vorbis files, are decoded ahead of the device on a thread of
+/// their own. The device's thread only mixes what is ready: it reads no file, allocates nothing and waits for
+/// no one.
 class Mixer {
 public:
     /// Numbers one playing of a sound. Zero is none, and one that has ended is harmless.
@@ -26,11 +27,13 @@ public:
 
     /// Null when there is no device.
     static std::unique_ptr<Mixer> Open(const std::string& soundFolder);
+    /// With no device and no decoding thread: the caller plays their parts, with `Render` and `DecodeAhead`.
+    static std::unique_ptr<Mixer> Offline(const std::string& soundFolder);
     Mixer(const Mixer&) = delete;
     ~Mixer();
 
     void SetMuted(bool muted) { volume_ = muted ? 0 : 1; }
-    void SetSuspended(bool suspended);
+    void SetSuspended(bool suspended) { suspended_ = suspended; }
 
     Voice Play(std::string_view name, float volume, bool loop);
     void Stop(Voice voice);
@@ -41,14 +44,12 @@ public:
     /// An abandoned loop of that sound, if there is one.
     Voice TakeOver(std::string_view name);
 
-private:
-    static constexpr int kChannels = 32;
+    /// The device's part: the next samples of the mix.
+    void Render(std::span<float> samples);
+    /// The decoding thread's part.
+    void DecodeAhead() { streams_.DecodeAhead(); }
 
-    class Decoder;
-    class Feed;
-    struct FreeSound {
-        void operator()(Mix_Chunk* sound) const;
-    };
+private:
     struct Sound {
         /// A short sound, kept whole.
         std::vector<std::int16_t> samples;
@@ -56,39 +57,38 @@ private:
         std::string file;
         /// In samples; zero for one that cannot be played.
         long length = 0;
-        /// As long as a short sound, or a stretch that repeats while a long one plays.
-        std::unique_ptr<Mix_Chunk, FreeSound> silence;
     };
-    struct Channel {
+    /// The main thread's record of a channel.
+    struct Playing {
         Voice voice = 0;
         const Sound* sound = nullptr;
         bool abandoned = false;
     };
 
-    explicit Mixer(const std::string& soundFolder);
+    Mixer() = default;
 
+    bool OpenDevice();
+    void LoadAll(const std::string& soundFolder);
     void Load(const std::string& name, const std::string& file);
-    void MakeSilences();
     const Sound* Find(std::string_view name) const;
-    /// Starts the sound on a free channel; false when it cannot.
-    bool Start(int channel, const Sound& sound, bool loop);
     /// Negative once the voice has ended.
     int ChannelOf(Voice voice) const;
     void ThinOut(const Sound* sound);
 
-    /// What every sound's silence points into.
-    std::vector<float> silence_;
     std::map<std::string, Sound, std::less<>> sounds_;
-    std::array<Channel, kChannels> channels_;
+    std::array<Playing, Channels::kCount> playing_;
     Voice lastVoice_ = 0;
-    bool suspended_ = false;
 
-    /// What the device's thread writes over each channel's silence.
-    std::array<std::unique_ptr<Feed>, kChannels> feeds_;
-
-    // The device's thread uses these two.
+    // Shared with the device's thread.
+    Channels channels_;
     std::atomic<float> volume_ = 0;
+    std::atomic<bool> suspended_ = false;
+    /// The device's thread's.
     Limiter limiter_;
+
+    Streams streams_;
+    /// Zero while there is none.
+    std::uint32_t device_ = 0;
 };
 
 }  // namespace engine

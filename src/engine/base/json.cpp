@@ -1,6 +1,7 @@
 #include "engine/base/json.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/saturate.h"
 
@@ -12,10 +13,23 @@ using Document = nlohmann::ordered_json;
 // Values are walked recursively, so a damaged file must not be able to nest without end.
 constexpr int kDeepestNesting = 64;
 
-bool LimitDepth(int depth, Document::parse_event_t, Document&) {
-    if (depth > kDeepestNesting) throw std::length_error("nested too deeply");
-    return true;
-}
+/// Limits the nesting, and notes a member named twice in one object, of which the parser keeps the last.
+class Watch {
+public:
+    bool operator()(int depth, Document::parse_event_t event, Document& parsed) {
+        if (depth > kDeepestNesting) throw std::length_error("nested too deeply");
+        using enum Document::parse_event_t;
+        if (event == object_start) objectKeys_.emplace_back();
+        if (event == object_end) objectKeys_.pop_back();
+        if (event == key && !objectKeys_.back().insert(parsed.get<std::string>()).second) repeatsAKey = true;
+        return true;
+    }
+
+    bool repeatsAKey = false;
+
+private:
+    std::vector<std::set<std::string>> objectKeys_;
+};
 
 Json FromDocument(const Document& node) {
     if (node.is_boolean()) return node.get<bool>();
@@ -84,9 +98,15 @@ Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
-std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+std::optional<Json> Json::Parse(std::string_view text, std::string* error, bool* repeatsAKey) {
     try {
-        return FromDocument(Document::parse(text, LimitDepth));
+        Watch watch;
+        Json parsed =
+            FromDocument(Document::parse(text, [&](int depth, Document::parse_event_t event, Document& node) {
+                return watch(depth, event, node);
+            }));
+        if (repeatsAKey) *repeatsAKey = watch.repeatsAKey;
+        return parsed;
     } catch (const std::exception& failure) {
         if (error) *error = WithoutIdentifier(failure.what());
         return std::nullopt;

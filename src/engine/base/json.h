@@ -32,8 +32,10 @@ public:
     Json& operator=(Json&&) noexcept;
     ~Json();
 
-    /// Nothing when the text is not JSON; `error` then receives the reason.
-    static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+    /// Nothing when the text is not JSON; `error` then receives the reason. Of a member named twice in one
+    /// object the last is kept, and `repeatsAKey` says whether there was one.
+    static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr,
+                                     bool* repeatsAKey = nullptr);
     /// On one line, or indented by `indent` spaces.
     std::string Dump(int indent = -1) const;
 

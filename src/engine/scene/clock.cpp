@@ -12,6 +12,8 @@ constexpr float kSmoothing = 0.2f;
 
 void Clock::BeginFrame(float realSeconds) {
     const float real = std::clamp(realSeconds, 0.0f, kLongestFrame);
+    timerFrameTime_ = std::clamp(realSeconds, 0.0f, kLongestTimedFrame) * timeScale;
+    timerNow_ += timerFrameTime_;
     // Real time is what gets smoothed, so a change of the time scale takes hold at once.
     smoothedRealTime_ = frameNumber_ == 0 ? real : std::lerp(smoothedRealTime_, real, kSmoothing);
     frameTime_ = real * timeScale;

@@ -16,8 +16,9 @@ struct ScheduledTask {
     /// The routine belongs to this spell of its object's activity, and ends with it.
     unsigned activation = 0;
     Callback<> call;
-    /// When the next step is due. Once it has run, the wait after it counts from here, not from the frame
-    /// that ran it, so that a routine that waits in steps keeps to game time at any frame rate.
+    /// When the next step is due, by the timers' clock. Once it has run, the wait after it counts from here,
+    /// not from the frame that ran it, so that a routine that waits in steps keeps to game time at any frame
+    /// rate.
     double dueTime = 0;
     long scheduledInFrame = 0;
     /// The last wait was for the next frame, which counts from the frame that ran it.
@@ -33,15 +34,17 @@ struct ScheduledTask {
     void WaitFor(float seconds) {
         const Clock& clock = Clock::Get();
         awaitsFrame = seconds <= 0;
-        dueTime = awaitsFrame ? clock.Now() : dueTime + seconds;
+        dueTime = awaitsFrame ? clock.TimerNow() : dueTime + seconds;
         scheduledInFrame = clock.FrameNumber();
     }
 
     bool IsDue(const Clock& clock) const {
-        return clock.FrameNumber() > scheduledInFrame && clock.Now() + kRounding >= dueTime;
+        return clock.FrameNumber() > scheduledInFrame && clock.TimerNow() + kRounding >= dueTime;
     }
     /// A step that fell due in this frame as well, after the one that has just run.
-    bool IsDueAgain(const Clock& clock) const { return !awaitsFrame && clock.Now() + kRounding >= dueTime; }
+    bool IsDueAgain(const Clock& clock) const {
+        return !awaitsFrame && clock.TimerNow() + kRounding >= dueTime;
+    }
 
     void Run() {
         if (!routine) {
@@ -49,7 +52,7 @@ struct ScheduledTask {
             return call();
         }
         const Clock& clock = Clock::Get();
-        if (awaitsFrame) dueTime = clock.Now();
+        if (awaitsFrame) dueTime = clock.TimerNow();
         do {
             WaitFor(routine->Step());
             ended = ended || routine->IsDone();
@@ -80,7 +83,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
 void Scheduler::CallLater(float seconds, Callback<> call) {
     const auto& task = tasks_.emplace_back(std::make_shared<ScheduledTask>());
     task->call = std::move(call);
-    task->dueTime = Clock::Get().Now();
+    task->dueTime = Clock::Get().TimerNow();
     task->WaitFor(seconds);
 }
 

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -33,8 +35,8 @@ std::string DraftPath(const std::string& path) {
 
 class Descriptor {
 public:
-    /// Takes over what `open` answered for the path, which must outlive it.
-    Descriptor(const std::string& path, int number) : path_(path), number_(number) {
+    /// Takes over what `open` answered for the path.
+    Descriptor(std::string path, int number) : path_(std::move(path)), number_(number) {
         Check(number_ >= 0, path);
     }
     Descriptor(const Descriptor&) = delete;
@@ -72,17 +74,35 @@ public:
     void Sync() const { Check(fsync(number_) == 0, path_); }
 
 private:
-    const std::string& path_;
+    std::string path_;
     int number_;
 };
 
-/// Makes the file with `make`, which fails when something has the name; if so, once more after removing
-/// that. The thing removed, a link perhaps, is never followed.
+/// A folder, say, that someone left where the game keeps a file: it cannot be removed, so it is kept.
+bool IsInTheWay(int error) {
+    return error == EISDIR || error == EPERM || error == ENOTEMPTY || error == EEXIST;
+}
+
+void MoveOutOfTheWay(const std::string& path) {
+    const std::string aside = MoveAside(path, "stray");
+    LogWarning("{} was in the way of saving; it is kept as {}.", path, aside);
+}
+
+/// Removes what has the name, a link perhaps, without following it; what cannot be removed is moved aside.
+void Discard(const std::string& path) {
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) return;
+    if (!IsInTheWay(errno)) throw FileError(errno, path);
+    MoveOutOfTheWay(path);
+}
+
+/// Makes the file with `make`, which fails when something has the name; if so, once more after discarding
+/// that.
 template <class Make>
 int Afresh(const std::string& path, Make make) {
     int result = make();
-    if (result < 0 && errno == EEXIST && unlink(path.c_str()) == 0) result = make();
-    return result;
+    if (result >= 0 || errno != EEXIST) return result;
+    Discard(path);
+    return make();
 }
 
 void WriteFresh(const std::string& path, std::string_view content) {
@@ -104,11 +124,10 @@ void WriteDraft(const std::string& path, std::string_view content) try {
 }
 
 void Rename(const std::string& from, const std::string& to) {
+    if (rename(from.c_str(), to.c_str()) == 0) return;
+    Check(IsInTheWay(errno), to);
+    MoveOutOfTheWay(to);
     Check(rename(from.c_str(), to.c_str()) == 0, to);
-}
-
-void Remove(const std::string& path) {
-    Check(unlink(path.c_str()) == 0, path);
 }
 
 void SyncFolder(const std::string& folder) {
@@ -120,13 +139,37 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-/// A second name for the old content, made before the file is replaced, so that there is never a moment
-/// without a file or without a backup. A backup that cannot be made must not stop a save.
-void KeepBackup(const std::string& path) try {
-    if (!Exists(path)) return;
-    LinkOrCopy(path, DraftPath(BackupPath(path)));
-    Rename(DraftPath(BackupPath(path)), BackupPath(path));
-} catch (const FileError&) {
+bool IsAmong(std::span<const FileDraft> files, const std::string& path) {
+    return std::ranges::any_of(files, [&](const FileDraft& file) { return file.path == path; });
+}
+
+/// Drafts the backups of the files that exist, and adds their names to those of the change. A file that
+/// the change replaces keeps its old content under a second name; any other is copied, so that damage done
+/// to it in place later cannot reach its backup. A backup that cannot be made must not stop a save: then
+/// none is made.
+std::optional<std::string> DraftBackups(std::span<const std::string> backups,
+                                        std::span<const FileDraft> files, std::vector<std::string>& names) {
+    std::vector<std::string> drafted;
+    try {
+        for (const std::string& path : backups) {
+            if (!Exists(path)) continue;
+            drafted.push_back(DraftPath(BackupPath(path)));
+            if (IsAmong(files, path)) {
+                LinkOrCopy(path, drafted.back());
+            } else {
+                const FileContent content = ReadFile(path);
+                if (!content.bytes) throw FileError(EIO, path);
+                WriteFresh(drafted.back(), *content.bytes);
+            }
+        }
+    } catch (const FileError& failure) {
+        for (const std::string& draft : drafted) unlink(draft.c_str());
+        return Format("{}: {}", failure.Path(), failure.code().message());
+    }
+    for (const std::string& path : backups) {
+        if (Exists(DraftPath(BackupPath(path)))) names.push_back(fs::path(BackupPath(path)).filename());
+    }
+    return std::nullopt;
 }
 
 bool IsPlainName(const std::string& name) {
@@ -146,14 +189,24 @@ void CarryOut(const std::string& folder, const std::string& decision) {
         if (fs::is_regular_file(fs::symlink_status(DraftPath(path), ignored))) Rename(DraftPath(path), path);
     }
     SyncFolder(folder);
-    Remove(decision);
+    Discard(decision);
     SyncFolder(folder);
 }
 
 void RemoveIfThere(const std::string& path) {
     if (!Exists(path)) return;
-    Remove(path);
+    Discard(path);
     Log("Removed the unfinished draft {}.", path);
+}
+
+/// The one rename that decides: before it, the old files stand; after it, the drafts are due to replace
+/// them. The drafts' names reach the disk first, or a power cut could leave a decision naming none.
+void Decide(const std::string& folder, const std::string& decision, const std::vector<std::string>& names) {
+    Json::Array list(names.begin(), names.end());
+    WriteDraft(decision, Json(std::move(list)).Dump());
+    SyncFolder(folder);
+    Rename(DraftPath(decision), decision);
+    SyncFolder(folder);
 }
 
 }  // namespace
@@ -228,38 +281,47 @@ void AppendToFile(const std::string& path, std::string_view bytes) {
     file.Write(bytes);
 }
 
-void ReplaceFiles(std::span<const FileDraft> files) {
-    if (files.empty()) return;
+std::optional<std::string> ReplaceFiles(std::span<const FileDraft> files,
+                                        std::span<const std::string> backups) {
+    if (files.empty()) return std::nullopt;
     const std::string folder = FolderOf(files.front().path);
     std::error_code ignored;  // A missing folder shows as the first draft fails.
     fs::create_directories(folder, ignored);
     const std::string decision = folder + "/" + kDecisionName;
     if (Exists(decision)) CarryOut(folder, decision);  // A change that was decided on comes first.
 
-    for (const FileDraft& file : files) WriteDraft(file.path, file.content);
+    std::vector<std::string> names;
     for (const FileDraft& file : files) {
-        if (file.keepsBackup) KeepBackup(file.path);
+        WriteDraft(file.path, file.content);
+        names.push_back(fs::path(file.path).filename());
     }
-    // One rename decides: before it, the old files stand; after it, the drafts are due to replace them.
-    const bool together = files.size() > 1;
-    if (together) {
-        Json::Array names;
-        for (const FileDraft& file : files) names.emplace_back(fs::path(file.path).filename().string());
-        WriteDraft(decision, Json(std::move(names)).Dump());
-        Rename(DraftPath(decision), decision);
-        SyncFolder(folder);
-    }
-    for (const FileDraft& file : files) Rename(DraftPath(file.path), file.path);
+    std::optional<std::string> backupProblem = DraftBackups(backups, files, names);
+    const bool together = names.size() > 1;
+    if (together) Decide(folder, decision, names);
+    for (const std::string& name : names) Rename(DraftPath(folder + "/" + name), folder + "/" + name);
     SyncFolder(folder);
-    if (!together) return;
-    Remove(decision);
+    if (!together) return backupProblem;
+    Discard(decision);
     // Before any later draft: a decision that outlived it would put that draft in place too early.
     SyncFolder(folder);
+    return backupProblem;
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) {
     const FileDraft file{path, std::string(content)};
     ReplaceFiles({&file, 1});
+}
+
+std::string FreeNameBeside(const std::string& path, const std::string& suffix) {
+    std::string aside = Format("{}.{}", path, suffix);
+    for (int number = 2; Exists(aside); ++number) aside = Format("{}.{}-{}", path, suffix, number);
+    return aside;
+}
+
+std::string MoveAside(const std::string& path, const std::string& suffix) {
+    const std::string aside = FreeNameBeside(path, suffix);
+    Check(rename(path.c_str(), aside.c_str()) == 0, path);
+    return aside;
 }
 
 void FinishReplacing(const std::string& folder, std::span<const char* const> names) {

@@ -63,18 +63,27 @@ void LinkOrCopy(const std::string& from, const std::string& to);
 /// Appends to a regular file of one name, made if missing; never through a link. Throws `FileError`.
 void AppendToFile(const std::string& path, std::string_view bytes);
 
-/// One file's new content. With `keepsBackup`, the content it replaces stays at `BackupPath`.
+/// One file's new content.
 struct FileDraft {
     std::string path;
     std::string content;
-    bool keepsBackup = false;
 };
 
 /// Replaces files of one folder together and waits for the disk. After a crash at any moment, the folder
 /// holds every new content or, once `FinishReplacing` has run, every old one. Drafts are made afresh beside
-/// the files, never through a link. Throws `FileError`.
-void ReplaceFiles(std::span<const FileDraft> files);
+/// the files, never through a link, and whatever else stands at a name that the change uses is moved aside,
+/// its content kept. In the same change, each file of `backups` that exists keeps its content as it stood
+/// at its `BackupPath`. The backups are made all or none, so that they always come from one moment; the
+/// answer is why they could not be made, or nothing. Throws `FileError`.
+std::optional<std::string> ReplaceFiles(std::span<const FileDraft> files,
+                                        std::span<const std::string> backups = {});
 void ReplaceFile(const std::string& path, std::string_view content);
+
+/// A name beside the path that nothing has: it ends in `suffix`, and perhaps a number.
+std::string FreeNameBeside(const std::string& path, const std::string& suffix);
+/// Moves whatever has the name, a folder even, to a free name beside it, and answers that name. Throws
+/// `FileError`.
+std::string MoveAside(const std::string& path, const std::string& suffix);
 
 /// Completes a replacement that a crash interrupted after it was decided, and removes the drafts of one that
 /// it interrupted before, for files of the folder with those names. Throws `FileError`.

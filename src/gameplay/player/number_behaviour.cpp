@@ -8,6 +8,7 @@
 #include "core/data/data_handler.h"
 #include "engine/base/saturate.h"
 #include "gameplay/player/player_movement.h"
+#include "gameplay/player/run_failure.h"
 #include "gameplay/pools/object_pooler.h"
 #include "gameplay/track/interactable.h"
 
@@ -38,7 +39,6 @@ void NumberBehaviour::OnEnable() {
     EventManager::AddListener(this, &NumberBehaviour::OnGameStart);
     EventManager::AddListener(this, &NumberBehaviour::OnPlayerReviveCountDownTimerFinishedEventReceived);
     EventManager::AddListener(this, &NumberBehaviour::OnPlayerReviveEventReceived);
-    EventManager::AddListener(this, &NumberBehaviour::OnLevelFailed);
 }
 
 void NumberBehaviour::OnStart() {
@@ -47,6 +47,7 @@ void NumberBehaviour::OnStart() {
     startingNumber = level == 0 ? kFirstNumber : level;
     objectPooler = Object().Require<ObjectPooler>();
     _playerMovement = Object().GetInParents<PlayerMovement>();
+    _runFailure = Object().GetInParents<RunFailure>();
     PlayerStartingNumber = startingNumber;
     SetNumber(startingNumber);
 }

@@ -22,6 +22,7 @@ class ObjectPooler;
 class Pickup;
 class PlayerMovement;
 class RedBlock;
+class RunFailure;
 
 /// The runner's number: its value and digits, what it does on contact, the ray with which it feels ahead, and
 /// its power-ups. Each of the four has a source file of its own.
@@ -108,7 +109,6 @@ private:
     // Breaking and reviving.
     /// Fails the run too, unless it has failed already.
     void Break(Blow blow, std::string_view reason);
-    void OnLevelFailed(const LevelFailedEvent& /*e*/) { _isLevelFailed = true; }
     void OnPlayerReviveEventReceived(const PlayerReviveEvent& e);
     void OnPlayerReviveCountDownTimerFinishedEventReceived(const PlayerReviveCountDownTimerFinishedEvent& e);
 
@@ -129,6 +129,7 @@ private:
 
     engine::Ref<ObjectPooler> objectPooler;
     engine::Ref<PlayerMovement> _playerMovement;
+    engine::Ref<RunFailure> _runFailure;
     std::vector<engine::Ref<Number>> currentNumberModels;
     std::int64_t startingNumber = 0;
     /// What the digits show, or showed when they broke.
@@ -141,8 +142,6 @@ private:
     float _sensorCollectionTimer = 0;
 
     bool isNumberBroken = false;
-    /// Since the run set off or was last revived.
-    bool _isLevelFailed = false;
     bool inVincible = false;
     bool _activate2xMultiplier = false;
     bool _isSpeedBoosterActivated = false;

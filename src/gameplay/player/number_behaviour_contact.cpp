@@ -7,6 +7,7 @@
 #include "engine/tween/pose_tweens.h"
 #include "gameplay/player/number_behaviour.h"
 #include "gameplay/player/player_movement.h"
+#include "gameplay/player/run_failure.h"
 #include "gameplay/pools/particle_pooler.h"
 #include "gameplay/run_events.h"
 #include "gameplay/track/enemy_number.h"
@@ -111,9 +112,7 @@ void NumberBehaviour::Break(Blow blow, std::string_view reason) {
     numberBreakaudioSource->Play();
     if (blow == Blow::Impact) cameraShakeFeedback->Play();
     Haptics::Get().PlayConstant(1, 0, blow == Blow::Cut ? 1 : 0.5f);
-    if (_isLevelFailed) return;  // It fell, and the fall has failed the run.
-    EventManager::RaiseEvent(Events::LevelFailedEvent);
-    run::LogFailReason(reason);
+    _runFailure->Fail(reason);  // Unless it fell, and the fall has failed the run.
 }
 
 void NumberBehaviour::OnPlayerReviveEventReceived(const PlayerReviveEvent&) {
@@ -123,7 +122,6 @@ void NumberBehaviour::OnPlayerReviveEventReceived(const PlayerReviveEvent&) {
         digit->Show();
     }
     isNumberBroken = false;
-    _isLevelFailed = false;
 
     if (CurrentNumber == _shownNumber) return;
     if (CurrentNumber > 0) {

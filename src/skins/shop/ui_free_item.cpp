@@ -52,6 +52,7 @@ void UIFreeItem::ViewHide() {
 }
 
 void UIFreeItem::CheckForNextRewardTimer() {
+    if (!Reward().GrantsAnything()) return OfferNothing();
     int remaining = 0;
     if (!_timeStamp->ValueSet() || _timeStamp->TimePassed(_uITimerPanelNew->TimeDuration(), remaining)) {
         ReportAvailability(true);
@@ -73,7 +74,7 @@ void UIFreeItem::OnClaimButtonPressed() {
 }
 
 void UIFreeItem::GivePackItems() {
-    const ItemSO& reward = *_freeItemSO->ItemsSOList.front();
+    const ItemSO& reward = Reward();
     reward.AddItem(reward.Amount);
     _cashCollectionParticle->Object().SetActive(true);
     _cashCollectionParticle->Play();
@@ -87,6 +88,7 @@ void UIFreeItem::GivePackItems() {
 void UIFreeItem::PerformFreeItemClaimActions() {
     _timeStamp->SaveCurrentTimeStamp();
     _isPressable = false;
+    if (!Reward().GrantsAnything()) return OfferNothing();
     ShowCooldown(kFullCooldown);
 }
 
@@ -95,6 +97,7 @@ void UIFreeItem::DisableCashCollectionParticle() {
 }
 
 void UIFreeItem::HandleTimeCompleteEvent() {
+    if (!Reward().GrantsAnything()) return OfferNothing();
     ReportAvailability(true);
     PerformTimeCompleteActions();
 }
@@ -105,6 +108,16 @@ void UIFreeItem::PerformTimeCompleteActions() {
     _isPressable = true;
     ShowLabel();
     if (_isPanelVisible) StartClaimButtonAniamtion();
+}
+
+void UIFreeItem::OfferNothing() {
+    ReportAvailability(false);
+    _isPressable = false;
+    _packNotAvailablePanel->Object().SetActive(false);
+    _uITimerPanelNew->StopDisplayTimer();
+    HideLabel();
+    StopClaimButtonAniamtion();
+    if (_nothingToGrantPanel) _nothingToGrantPanel->SetActive(true);
 }
 
 // Whichever notices a change first reports it: a tick, the countdown or an opening panel.

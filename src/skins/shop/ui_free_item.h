@@ -13,12 +13,15 @@ class UIAnimationsHandler;
 class UITimerPanelNew;
 
 /// A reward for watching a video, which comes back after a cooldown that runs on while the game is closed.
-/// The cooldown is the duration, in seconds, of the countdown on the item's own object.
+/// The cooldown is the duration, in seconds, of the countdown on the item's own object. Once its reward has
+/// nothing left to grant, such as a skin the player owns, it offers no claim at all.
 class UIFreeItem : public engine::Component {
 public:
     const FreeItemSO* _freeItemSO = nullptr;
     /// Covers the item while it cools down.
     engine::Ref<engine::Image> _packNotAvailablePanel;
+    /// Covers the item once there is nothing left to grant.
+    engine::Ref<engine::SceneObject> _nothingToGrantPanel;
     engine::Ref<engine::Button> _claimButton;
     /// On the label that shows while the item can be claimed.
     engine::Ref<UIAnimationsHandler> _labelUIAnimationsHandler;
@@ -50,6 +53,8 @@ private:
     void DisableCashCollectionParticle();
     void HandleTimeCompleteEvent();
     void PerformTimeCompleteActions();
+    const ItemSO& Reward() const { return *_freeItemSO->ItemsSOList.front(); }
+    void OfferNothing();
 
     void ReportAvailability(bool available);
     void ShowCooldown(int seconds);

@@ -10,7 +10,7 @@ void UITimeTickSystem::Initialize() {
 
 void UITimeTickSystem::OnUpdate() {
     if (!_startTimeTickSystem) return;
-    _tickTimer += engine::Clock::Get().FrameTime();
+    _tickTimer += engine::Clock::Get().TimerFrameTime();
     if (_tickTimer < _tickAfterDelay) return;
     _tickTimer -= _tickAfterDelay;
     RaiseTickEvent();

@@ -1,7 +1,5 @@
 #include "skins/unlock/ui_next_unlock_panel.h"
 
-#include <algorithm>
-
 #include "ads/hybrid_ad_manager.h"
 #include "catalogue/skin_so.h"
 #include "engine/base/log.h"
@@ -10,6 +8,7 @@
 #include "kit/next_run.h"
 #include "kit/ui_effects.h"
 #include "kit/view.h"
+#include "skins/unlock/skin_on_offer.h"
 
 using Self = UI_Next_Unlock_Panel;
 
@@ -40,11 +39,14 @@ void UI_Next_Unlock_Panel::Show(int levelNo, bool isRewardedVideoWatched) {
     _skipButton->onClick.Connect(this, &Self::OnSkipButtonPressed);
     _equipButton->onClick.Connect(this, &Self::OnEquipButtonPressed);
     _continueButton->onClick.Connect(this, &Self::OnContinueButtonPressed);
-    _skinsLockedUI->SetActive(true);
+    _offeredSkin = SkinOnOffer(_skinsListToUnlock, levelNo);
+    _skinsLockedUI->SetActive(_offeredSkin || !_everySkinOwnedUI);
+    if (_everySkinOwnedUI) _everySkinOwnedUI->SetActive(!_offeredSkin);
     _skinsUnLockedUI->SetActive(false);
     _skinsClaimedUI->SetActive(false);
 
-    _unlock_Item_Image_Bg->sprite = _unlock_Item_Image->sprite = Skin().SkinSprite;
+    const SkinSO& shown = _offeredSkin ? *_offeredSkin : ListedSkin(_skinsListToUnlock, levelNo);
+    _unlock_Item_Image_Bg->sprite = _unlock_Item_Image->sprite = shown.SkinSprite;
     _nextUnlockText->text = std::to_string(_initialUnlockTextAmount);
     _unlock_Item_Image->fillAmount = _initialNextUnlockItemFillAmount;
     const auto countSoon = [this] { CallLater(kPauseSeconds, &Self::StartPerformingUnlockingActions); };
@@ -55,10 +57,6 @@ void UI_Next_Unlock_Panel::Hide() {
     kit::FadeOutThenUnblock(OwnGroup(), kFadeSeconds);
     for (const auto& button : {_claimButton, _skipButton, _equipButton, _continueButton})
         button->onClick.Clear();
-}
-
-const SkinSO& UI_Next_Unlock_Panel::Skin() const {
-    return *_skinsListToUnlock[std::clamp(_levelNo, 1, static_cast<int>(_skinsListToUnlock.size())) - 1];
 }
 
 engine::CanvasGroup& UI_Next_Unlock_Panel::OwnGroup() {
@@ -88,7 +86,7 @@ engine::Routine UI_Next_Unlock_Panel::StartWeaponUnlockCounterSound() {
 
 void UI_Next_Unlock_Panel::PerformCounterFinishedActions(int counterEndValue) {
     _isCounterCompleted = true;
-    if (counterEndValue >= kPointsToUnlock) {
+    if (counterEndValue >= kPointsToUnlock && _offeredSkin) {
         CallLater(kPauseSeconds, &Self::PerformWeaponUnlockedActionsAfterCountingFinished);
     } else {
         CallLater(kLingerSeconds, &Self::ShowAdAndLoadMenuScene);

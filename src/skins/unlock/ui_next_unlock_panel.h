@@ -12,7 +12,8 @@ class View;
 struct SkinSO;
 
 /// The last screen after a won level. It shows the progress toward the next skin, offers that skin for a
-/// video on every fifth level, and then reloads the scene for the next run. It is used once per load.
+/// video on every fifth level, and then reloads the scene for the next run. It is used once per load. It
+/// never offers a skin that the player owns (see `SkinOnOffer`).
 class UI_Next_Unlock_Panel : public engine::Component {
 public:
     /// One for each completed level, and never empty. The last serves every later level too.
@@ -25,6 +26,8 @@ public:
     engine::Ref<engine::SceneObject> _skinsLockedUI;
     engine::Ref<engine::SceneObject> _skinsUnLockedUI;
     engine::Ref<engine::SceneObject> _skinsClaimedUI;
+    /// Shown in place of the progress once the player owns every skin listed.
+    engine::Ref<engine::SceneObject> _everySkinOwnedUI;
     engine::Ref<engine::Button> _claimButton;
     engine::Ref<engine::Button> _skipButton;
     engine::Ref<engine::Button> _equipButton;
@@ -41,7 +44,8 @@ public:
     void Hide();
 
 private:
-    const SkinSO& Skin() const;
+    /// There is one whenever the claim and equip buttons can be pressed.
+    const SkinSO& Skin() const { return *_offeredSkin; }
     engine::CanvasGroup& OwnGroup();
 
     void StartPerformingUnlockingActions();
@@ -63,6 +67,8 @@ private:
     void ReloadGameScene();
 
     int _levelNo = 0;
+    /// Chosen as the panel shows, so that a claim does not move it on. Null when there is none to offer.
+    const SkinSO* _offeredSkin = nullptr;
     int _initialUnlockTextAmount = 0;
     float _initialNextUnlockItemFillAmount = 0;
     bool _isRewardedVideoWatched = false;

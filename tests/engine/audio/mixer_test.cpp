@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include <vorbis/vorbisfile.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -50,7 +52,36 @@ Samples SamplesOf(const std::string& wav) {
     return samples;
 }
 
-/// Opens the real mixer on a device that writes to a file, faster than real time.
+/// Every sample of an Ogg Vorbis file, as the device plays them.
+Samples DecodedSamplesOf(const std::string& ogg) {
+    OggVorbis_File file{};
+    if (ov_fopen(AssetPath(ogg).c_str(), &file) != 0) throw FatalError("Cannot decode " + ogg);
+    Samples samples;
+    std::array<std::int16_t, 4096> decoded;
+    int section = 0;
+    long bytes = 0;
+    while ((bytes = ov_read(&file, reinterpret_cast<char*>(decoded.data()), sizeof decoded, 0, 2, 1,
+                            &section)) > 0) {
+        for (std::int16_t sample : std::span(decoded).first(bytes / sizeof(std::int16_t)))
+            samples.push_back(sample / 32768.0f);
+    }
+    ov_clear(&file);
+    return samples;
+}
+
+/// Plays the device's part and the decoding thread's by turns, as they go with a device.
+Samples Hear(Mixer& mixer, std::size_t count) {
+    constexpr std::size_t kDeviceBuffer = 512;
+    Samples heard(count);
+    for (std::size_t at = 0; at < count; at += kDeviceBuffer) {
+        mixer.DecodeAhead();
+        mixer.Render(std::span(heard).subspan(at, std::min(kDeviceBuffer, count - at)));
+    }
+    return heard;
+}
+
+/// Opens the real mixer on a device that writes to a file, faster than real time. Offline, a test plays the
+/// device's part itself.
 class MixerTest : public support::EngineTest {
 protected:
     MixerTest() {
@@ -98,21 +129,69 @@ TEST_F(MixerTest, MutingSilencesWithoutStoppingAndAPileOfSoundsDoesNotClip) {
     EXPECT_NEAR(PeakSoon(), Limiter::kCeiling, 0.01f);
 }
 
-TEST_F(MixerTest, TheMusicComesRoundWithoutAGapOrAClick) {
-    constexpr std::size_t kLength = 32 * kRate;
-    const auto mixer = Mixer::Open(AssetPath("sounds"));
+TEST_F(MixerTest, TheMusicComesRoundSampleForSampleWithoutAClick) {
+    const Samples file = DecodedSamplesOf("sounds/music.ogg");
+    const auto mixer = Mixer::Offline(AssetPath("sounds"));
     mixer->SetMuted(false);
-    Listen(kRate);
+    Hear(*mixer, kRate);
     mixer->Play("music", 1, true);
-    Listen(kLength + kRate);
+    const Samples heard = Hear(*mixer, file.size() + kRate);
 
-    const std::string bytes = folder.Read("out");
-    Samples all(bytes.size() / sizeof(float));
-    std::memcpy(all.data(), bytes.data(), all.size() * sizeof(float));
-    const std::span<const float> music(std::ranges::find_if(all, [](float sample) { return sample != 0; }),
-                                       all.end());
-    EXPECT_TRUE(std::ranges::equal(music.first(kRate / 2), music.subspan(kLength, kRate / 2)));
-    EXPECT_LT(SharpestBend(music.subspan(kLength - 4, 8)), 0.002f);
+    const std::span<const float> first(heard.begin(), file.size());
+    EXPECT_TRUE(std::ranges::equal(first, file));
+    EXPECT_TRUE(std::ranges::equal(std::span(heard).subspan(file.size()), std::span(file).first(kRate)));
+    EXPECT_LT(SharpestBend(std::span(heard).subspan(file.size() - 4, 8)), 0.002f);
+}
+
+TEST_F(MixerTest, MusicThatRunsDryPlaysSilenceAndGoesOnWhereItStopped) {
+    const Samples file = DecodedSamplesOf("sounds/music.ogg");
+    const auto mixer = Mixer::Offline(AssetPath("sounds"));
+    mixer->SetMuted(false);
+    Hear(*mixer, kRate);
+    const Mixer::Voice music = mixer->Play("music", 1, true);
+    mixer->DecodeAhead();
+    // Nothing decodes more while the device takes three times what is ready, so waiting would never end.
+    Samples heard(3 * Stream::kAhead);
+    mixer->Render(heard);
+
+    EXPECT_TRUE(
+        std::ranges::equal(std::span(heard).first(Stream::kAhead), std::span(file).first(Stream::kAhead)));
+    EXPECT_EQ(Peak(std::span(heard).subspan(Stream::kAhead)), 0);
+    EXPECT_TRUE(mixer->IsPlaying(music));
+    EXPECT_TRUE(std::ranges::equal(Hear(*mixer, kRate), std::span(file).subspan(Stream::kAhead, kRate)));
+}
+
+TEST_F(MixerTest, StoppedMusicFadesOutAndLeavesItsStreamForTheNext) {
+    const auto mixer = Mixer::Offline(AssetPath("sounds"));
+    mixer->SetMuted(false);
+    for (int time = 0; time < 2 * Streams::kCount; ++time) {
+        const Mixer::Voice music = mixer->Play("music", 1, true);
+        ASSERT_TRUE(mixer->IsPlaying(music)) << time;
+        Hear(*mixer, kRate / 2);
+        mixer->Stop(music);
+        EXPECT_FALSE(mixer->IsPlaying(music));
+
+        const Samples fading = Hear(*mixer, kRate / 10);
+        EXPECT_GT(Peak(std::span(fading).first(kRate / 100)), 0.01f) << time;
+        EXPECT_EQ(Peak(std::span(fading).subspan(kRate * 6 / 100)), 0) << time;
+    }
+}
+
+TEST_F(MixerTest, AnAbandonedLoopGoesOnWhenTakenOverAndEndsSoonWhenNot) {
+    const auto mixer = Mixer::Offline(AssetPath("sounds"));
+    const Mixer::Voice music = mixer->Play("music", 1, true);
+    mixer->Abandon(music);
+    EXPECT_EQ(mixer->TakeOver("click"), 0);
+    EXPECT_EQ(mixer->TakeOver("music"), music);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    Hear(*mixer, kRate / 10);
+    EXPECT_TRUE(mixer->IsPlaying(music));
+
+    mixer->Abandon(music);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    Hear(*mixer, kRate / 10);
+    EXPECT_FALSE(mixer->IsPlaying(music));
+    EXPECT_EQ(mixer->TakeOver("music"), 0);
 }
 
 TEST_F(MixerTest, AShortSoundPlaysItsSamplesOnceAndLeavesItsChannel) {

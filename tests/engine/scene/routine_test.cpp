@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/scene/clock.h"
+#include "engine/tween/tween.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -36,7 +39,7 @@ TEST_F(Routines, TheFirstStepRunsAtOnceAndWaitsAreInGameTime) {
 }
 
 TEST_F(Routines, StepsKeepToGameTimeAtAnyFrameRate) {
-    for (const float framesPerSecond : {30.0f, 60.0f, 144.0f}) {
+    for (const float framesPerSecond : {8.0f, 24.0f, 30.0f, 60.0f, 144.0f}) {
         Counter& steady = Scene().AddChild("steady").Add<Counter>();
         steady.Start(0.045f);
         for (int frame = 0; frame < static_cast<int>(framesPerSecond); ++frame)
@@ -44,6 +47,30 @@ TEST_F(Routines, StepsKeepToGameTimeAtAnyFrameRate) {
         // Due at 0, 0.045 and so on, up to 0.99 within the second.
         EXPECT_EQ(steady.steps, 23) << framesPerSecond;
         steady.Object().Destroy();
+    }
+}
+
+// Below twenty frames a second the run moves slower than real time, but what the player is shown as seconds
+// keeps to real seconds.
+TEST_F(Routines, DelayedCallsAndTweensKeepRealSecondsWhereMotionKeepsItsCap) {
+    for (const float framesPerSecond : {8.0f, 24.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        int calls = 0;
+        counter.calls = &calls;
+        counter.CallLater(4, &Counter::Call);
+        float faded = 0;
+        tween::Float(counter, 0, 1, 4, [&](float value) { faded = value; }).SetEase(Ease::Linear);
+        const double start = Clock::Get().Now();
+
+        const long frames = std::lround(4 * framesPerSecond);
+        for (long frame = 1; frame < frames; ++frame) engine.Frame(1 / framesPerSecond);
+        EXPECT_EQ(calls, 0);
+        EXPECT_LT(faded, 1);
+        engine.Frame(1 / framesPerSecond);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(faded, 1);
+        EXPECT_NEAR(Clock::Get().Now() - start, 4 * std::min(1.0f, Clock::kLongestFrame * framesPerSecond),
+                    1e-3);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "gameplay/player/run_failure.h"
 #include "gameplay/player/runner_test.h"
 #include "gameplay/track/markers.h"
 #include "gameplay/track/minus_number_saw.h"
@@ -129,11 +130,11 @@ TEST_F(RunnerNumber, EachOtherBreakHasItsReasonAndItsVibration) {
 
 TEST_F(RunnerNumber, ABreakAfterAFallDoesNotFailTheRunAgain) {
     Begin(10);
-    Raise<LevelFailedEvent>();
+    movement->Object().Require<RunFailure>().Fail("_Reason_Dropped");
     number->OnObstacleTrigger("saw");
     EXPECT_TRUE(number->IsBroken());
     EXPECT_EQ(fails, 1);
-    EXPECT_THAT(AnalyticsEvents(), testing::IsEmpty());
+    EXPECT_THAT(AnalyticsEvents(), testing::ElementsAre(testing::HasSubstr("_Reason_Dropped")));
 
     Raise<PlayerReviveEvent>();
     number->OnObstacleTrigger("saw");

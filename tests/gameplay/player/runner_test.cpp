@@ -5,6 +5,7 @@
 #include "core/runtime_data.h"
 #include "gameplay/breakables/breakable_number.h"
 #include "gameplay/layers.h"
+#include "gameplay/player/run_failure.h"
 #include "gameplay/player/steady_reach.h"
 #include "gameplay/pools/breakable_object_pooler.h"
 #include "gameplay/pools/object_pooler.h"
@@ -85,6 +86,7 @@ void RunnerTest::BuildBody(SceneObject& object) {
     object.Add<BoxCollider>(Vec3{0.2f}, Vec3{0, 0.1f - kRunnerStart.y, 0});
     body = object.Add<RigidBody>();
     body->freezeRotation = true;
+    object.Add<RunFailure>();
     movement = object.Add<PlayerMovement>();
     movement->forwardSpeed = kSpeed;
     movement->sideSpeed = 3;

@@ -1,9 +1,13 @@
+#include <cmath>
+
 #include "core/runtime_data.h"
+#include "engine/scene/clock.h"
 #include "engine/tween/pose_tweens.h"
 #include "gameplay/breakables/breakable_number.h"
 #include "gameplay/layers.h"
 #include "gameplay/player/player_movement.h"
 #include "gameplay/player/player_number.h"
+#include "gameplay/player/run_failure.h"
 #include "gameplay/track/disc_button.h"
 #include "gameplay/track/fall_triggers.h"
 #include "gameplay/track/jump_point.h"
@@ -38,6 +42,7 @@ protected:
     static SceneObject& Runner() {
         SceneObject& object = Visitor();
         object.tag = tags::kPlayer;
+        object.Add<RunFailure>();
         object.Add<PlayerMovement>();
         return object;
     }
@@ -75,6 +80,29 @@ TEST_F(TriggersTest, ASawCutsTheRunnerUntilTheFirstFail) {
     EXPECT_EQ(Pass(runner, 10), Heard{"fail"});
 }
 
+TEST_F(TriggersTest, ASawCutsAtEveryThirdPhysicsStepOfContactAtAnyFrameRate) {
+    using engine::Clock;
+    Make<MinusNumberSaw>();
+    SceneObject& runner = Runner();
+    Frames(1);
+    for (const float framesPerSecond : {8.0f, 24.0f, 60.0f, 144.0f}) {
+        runner.SetPosition(Vec3{0});
+        const Clock& clock = Clock::Get();
+        const double start = clock.Now() - clock.FixedStepFraction() * Clock::kFixedStep;
+        for (int frame = 0; frame < 20; ++frame) engine.Frame(1 / framesPerSecond);
+        const double stepped = clock.Now() - clock.FixedStepFraction() * Clock::kFixedStep - start;
+        const auto steps = static_cast<std::size_t>(std::lround(stepped / Clock::kFixedStep));
+        runner.SetPosition(kAway);
+        engine::Physics::Get().Step();
+
+        // The first step of contact is its entry, and each stay after it counts 0.02 s.
+        Heard cuts((steps - 1) / 3, "-1");
+        cuts.insert(cuts.begin(), "speed 0.75");
+        cuts.emplace_back("speed -1");
+        EXPECT_EQ(TakeHeard(), cuts) << framesPerSecond << " frames a second, " << steps << " steps";
+    }
+}
+
 TEST_F(TriggersTest, AFallStopsTheRunnerAndFailsARunThatHasNotFailedYet) {
     Data().GetPlayerData().levelsPlayed = 7;
     Make<DropdownTrigger>().Object().Add<LevelFailTrigger>();
@@ -91,7 +119,7 @@ TEST_F(TriggersTest, AFallStopsTheRunnerAndFailsARunThatHasNotFailedYet) {
 
     // A number that breaks in mid-air has failed the run before it lands in the trigger.
     Raise<PlayerReviveEvent>();
-    Raise<LevelFailedEvent>();
+    EXPECT_TRUE(runner.Require<RunFailure>().Fail("_Reason_Collided_With_Obstacle"));
     EXPECT_EQ(Pass(runner), (Heard{"fail", "speed 0"}));
 }
 
