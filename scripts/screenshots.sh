@@ -6,7 +6,7 @@ sheets=${1:+$(realpath -m "$1")} size=${2:-540x960}
 cd "$(dirname "$0")/.."
 root=$PWD
 
-scripts/setup.sh imagemagick
+scripts/setup.sh
 scripts/build.sh release tallyrun-playtest
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/levels/floors.h"
+#include "content/levels/wall_refusal.h"
 #include "content/models/markers.h"
 #include "content/models/obstacles.h"
 #include "content/run/blast.h"
@@ -66,6 +67,7 @@ void AddGlassWall(const Site& site, int place, int strength, float z) {
     wall.value = strength;
     wall.textMeshPro = label;
     wall.increasePlayerSpeed = std::min(kSpeedAtLine + kSpeedPerWall * static_cast<float>(place), kTopSpeed);
+    AddWallRefusal(object, wall, label);
 }
 
 void AddEndPoint(const Site& site, float z) {

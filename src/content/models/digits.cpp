@@ -12,7 +12,7 @@ constexpr float kBadgeHeight = 0.38f;
 constexpr float kBadgeBob = 0.015f;
 
 MaterialRef Enamel(DigitLook look) {
-    const Color colors[] = {Rgb(0x12a4ff), Rgb(0xff3040), Rgb(0x35d93f), Rgb(0xffc814)};
+    const Color colors[] = {Rgb(0x12a4ff), Rgb(0xff3040), Rgb(0x35d93f), Rgb(0xf79a00)};
     return MakeMaterial({.color = colors[static_cast<int>(look)], .gloss = kDigitGloss});
 }
 
@@ -49,7 +49,10 @@ MeshRenderer& DressTrackDigit(SceneObject& object, int digit) {
 }
 
 MeshRenderer& DressRunnerDigit(SceneObject& object, int digit) {
-    return AddDigit(object, MeshOf<RunnerDigit>(digit), PlainSkinMaterial());
+    // The player's own number is read at every moment, whatever it runs past or into.
+    MeshRenderer& renderer = AddDigit(object, MeshOf<RunnerDigit>(digit), PlainSkinMaterial());
+    renderer.drawnOver = true;
+    return renderer;
 }
 
 MeshRenderer& DressNumberBadge(SceneObject& object) {

@@ -17,6 +17,19 @@ constexpr float kWallLabelReach = 9;
 constexpr float kGlassOpacity = 0.55f;
 constexpr float kShardOpacity = 0.85f;
 
+/// A crack's lines, as angles in degrees and lengths, from where the wall was struck.
+constexpr struct {
+    float degrees;
+    float length;
+} kCrackLines[] = {{8, 0.42f},   {63, 0.3f},  {118, 0.38f}, {172, 0.34f},
+                   {214, 0.26f}, {262, 0.3f}, {318, 0.36f}};
+constexpr float kCrackWidth = 0.014f;
+constexpr float kCrackHeight = 0.3f;
+
+Shape CrackLine() {
+    return Box(Vec3{1});
+}
+
 Color GlassColor(int place) {
     constexpr std::uint32_t kRainbow[] = {0x2fb8ff, 0x1fdcc8, 0x54dd3f, 0xc3e522, 0xffd21f,
                                           0xff9524, 0xff5252, 0xff56b4, 0xb45cff, 0x6672ff};
@@ -70,6 +83,21 @@ Label3D& DressGlassWall(SceneObject& object, int place, float width) {
     pane.followers = {&frame, &label};
     pane.remains = AddPieces(object, Once<BrokenPane>(width), Once<Glass>(place, kShardOpacity), false);
     return label;
+}
+
+SceneObject& DressWallCrack(SceneObject& object) {
+    SceneObject& crack = object.AddChild("Crack", {0, kCrackHeight, -kGlassWallDepth / 2 - 0.005f});
+    const MeshRef line = MeshOf<CrackLine>();
+    for (const auto& [degrees, length] : kCrackLines) {
+        const float radians = engine::radians(degrees);
+        SceneObject& part =
+            crack.AddChild("Line", Vec3{std::cos(radians), std::sin(radians), 0} * (length / 2));
+        part.SetLocalRotation(FromEuler({0, 0, degrees}));
+        part.SetLocalScale({length, kCrackWidth, kCrackWidth});
+        part.Add<MeshRenderer>(line, Unlit());
+    }
+    crack.SetActive(false);
+    return crack;
 }
 
 void DressRedBlock(SceneObject& object) {

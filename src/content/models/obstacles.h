@@ -36,6 +36,10 @@ ObstacleParts DressBox(engine::SceneObject& object, BoxKind kind, float width);
 /// they show, and turn solid, when the pane's renderer is switched off.
 engine::Label3D& DressGlassWall(engine::SceneObject& object, int place, float width);
 
+/// Lines of a crack on a glass wall's face, switched off, about the height where the runner's middle meets
+/// it.
+engine::SceneObject& DressWallCrack(engine::SceneObject& object);
+
 /// The block while it is whole. See `DressRedBlockShards` for the rest.
 void DressRedBlock(engine::SceneObject& object);
 

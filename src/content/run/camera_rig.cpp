@@ -20,8 +20,8 @@ void SetPresets(FollowCamera& follow) {
     follow._playerAtLevelStartRotation = {7, 0, 0};
     follow._playerAtLevelStartCameraChangeSpeed = 3;
 
-    const Vec3 position{0, 3, -3.5f};
-    const Vec3 degrees{26, 0, 0};
+    const Vec3 position{0, 3.35f, -3.15f};
+    const Vec3 degrees{33, 0, 0};
     follow._playerInCenterCameraPosition = position;
     follow._playerOnLeftCornerCameraPosition = position - engine::kRight * kCornerShift;
     follow._playerOnRightCornerCameraPosition = position + engine::kRight * kCornerShift;

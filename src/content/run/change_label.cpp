@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "content/run/zoom.h"
-#include "content/theme/text.h"
+#include "content/theme/theme.h"
 #include "engine/scene/clock.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/ui_rect.h"
 #include "gameplay/player/number_behaviour.h"
 
 namespace content {
@@ -16,6 +17,12 @@ using engine::Vec3;
 /// Beneath every screen.
 constexpr int kCanvasOrder = -1;
 constexpr float kTypeSize = 124;
+/// The plate behind the text, which sets it apart from the numbers on the track that it rises over.
+constexpr float kPlateHeight = 150;
+constexpr float kPlatePadding = 40;
+/// The width of a character of the type, as a share of its size, near enough to fit the plate.
+constexpr float kCharacterWidth = 0.5f;
+constexpr float kPlateAlpha = 0.9f;
 
 /// In the runner's own units: clear of its digits and its power-ups' icons.
 constexpr float kHeightOverRunner = 0.62f;
@@ -41,9 +48,16 @@ public:
     engine::Ref<NumberBehaviour> runner;
     engine::Ref<engine::Camera> camera;
     engine::Ref<engine::CanvasGroup> group;
+    /// A sibling beneath the text, which follows it.
+    engine::Ref<engine::SceneObject> plate;
 
 protected:
-    void OnEnable() override { age_ = 0; }
+    void OnEnable() override {
+        age_ = 0;
+        plate->SetActive(true);
+    }
+
+    void OnDisable() override { plate->SetActive(false); }
 
     void OnLateUpdate() override {
         age_ += engine::Clock::Get().FrameTime();
@@ -59,9 +73,19 @@ protected:
         const float pop = Eased(engine::Ease::OutBack, engine::Clamp01(age_ / kPopSeconds));
         Object().SetLocalScale(Vec3{engine::mix(kFirstScale, 1.0f, pop)});
         group->alpha = engine::Clamp01((kSeconds - age_) / kFadeSeconds);
+        FitPlate();
     }
 
 private:
+    void FitPlate() {
+        const auto& label = Object().Require<engine::Label>();
+        const float width = label.text.size() * label.size * kCharacterWidth + 2 * kPlatePadding;
+        plate->Require<engine::UiRect>().size = {width, kPlateHeight};
+        plate->SetLocalPosition(Object().LocalPosition());
+        plate->SetLocalScale(Object().LocalScale());
+        plate->Require<engine::CanvasGroup>().alpha = group->alpha;
+    }
+
     float age_ = 0;
 };
 
@@ -69,6 +93,11 @@ private:
 
 engine::Label& AddChangeLabel(engine::SceneObject& scene, NumberBehaviour& runner, engine::Camera& camera) {
     engine::SceneObject& canvas = AddCanvas(scene, "Runner Canvas", kCanvasOrder);
+    engine::Color shade = colors::kInk;
+    shade.a = kPlateAlpha;
+    engine::Image& plate = AddPill(canvas, Center(0, 0, 0, kPlateHeight), shade);
+    plate.Object().Add<engine::CanvasGroup>().blocksRaycasts = false;
+    plate.Object().SetActive(false);
     engine::Label& label = AddHeading(canvas, Center(0, 0, 560, 170), "", kTypeSize);
     label.Object().SetActive(false);
 
@@ -77,6 +106,7 @@ engine::Label& AddChangeLabel(engine::SceneObject& scene, NumberBehaviour& runne
     rising.camera = camera;
     rising.group = label.Object().Add<engine::CanvasGroup>();
     rising.group->blocksRaycasts = false;
+    rising.plate = plate.Object();
     return label;
 }
 

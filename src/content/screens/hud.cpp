@@ -13,7 +13,9 @@ namespace {
 using engine::SceneObject;
 
 void AddProgress(SceneObject& column, const RunParts& run) {
-    const Place place = Top(0, 75, 340, 84);
+    // Below the runner rather than at the top, where the far end of the track shows and the numbers come
+    // into sight.
+    const Place place = Bottom(0, 70, 340, 84);
     engine::Image& fill = AddProgressBar(column, place);
     SceneObject& object = AddRect(column, "Progress", place);
     engine::Label& level = AddHeading(object, Stretch(50, 0, 50, 0), "", 46);

@@ -133,13 +133,17 @@ UISkinsPanel& AddSkinsPanel(const SkinScreensHost& host) {
     SceneObject& column = AddColumn(object);
     UISkinTypeTab& tab = AddTab(column);
     UISkinsSelection& page = AddFlagsPage(column, tab);
+    const FreeOffer& offer = Catalogue::Get().rewards.skinsPanel;
+    UIFreeItem& claim =
+        AddFreeItem(column, "skins.claim", Top(190, 84, 280, 104), AmountOf(offer), offer, host.notice);
+    panel._uIFreeCoinsItem = claim;
+    const ButtonParts close = AddCloseButton(column, "skins.close", true, kPageClosePlace);
+    panel._closeButton = close.button;
+
     auto& sides = page.Object().Require<SideBySide>();
     sides.camera = panel._skinSelectionCameraGO;
-    sides.display.emplace_back(tab.Object());
-    const FreeOffer& offer = Catalogue::Get().rewards.skinsPanel;
-    panel._uIFreeCoinsItem =
-        AddFreeItem(column, "skins.claim", Top(190, 84, 280, 104), AmountOf(offer), offer, host.notice);
-    panel._closeButton = AddCloseButton(column, "skins.close", true, kPageClosePlace).button;
+    sides.tab = tab.Object();
+    sides.corner = {claim.Object(), close.object};
 
     page._uILockedNotification = AddLockedToast(object);
     page._uiNotEnoughCurrencyDialog = AddNotEnoughCashDialog(object, host.notice);

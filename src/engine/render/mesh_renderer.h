@@ -28,6 +28,9 @@ public:
     bool castsShadow = false;
     /// Makes the top of its bounds a piece of ground. Shadows lie on such pieces and nowhere else.
     bool catchesShadows = false;
+    /// Drawn after the rest of the world and over it, however near the rest is: for what must always be
+    /// seen. It is then neither blended nor tinted.
+    bool drawnOver = false;
     IdleMotion motion;
 
     explicit MeshRenderer(MeshRef shape = nullptr, MaterialRef look = nullptr)

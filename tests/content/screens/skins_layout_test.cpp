@@ -24,7 +24,10 @@ TEST_F(SkinsLayout, APortraitWindowShowsTheSheetUnderTheModel) {
 
 TEST_F(SkinsLayout, AWideWindowShowsTheSheetBesideTheModelAndLarger) {
     const auto [first, second] = FirstTwoCards({960, 540});
-    EXPECT_GT(first.x, 960 / 2) << "right of the middle, where the model no longer is";
+    const auto model = CenterOf("skins.preview");
+    ASSERT_TRUE(model);
+    // The model's stand is 300 pixels wide here; the first card is beside it, not beneath.
+    EXPECT_GT(first.x, model->x + 150) << "right of the model";
     // At the scale that the window's height allows, they would stand 70 pixels apart.
     EXPECT_GT(second.x - first.x, 100);
 }

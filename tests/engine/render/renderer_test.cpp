@@ -77,6 +77,22 @@ TEST_F(RendererTest, EveryWindowShowsAllOfThePortraitPicture) {
     EXPECT_THAT(ColorAt(0.59f, 0), Shows(kBlack));
 }
 
+TEST_F(RendererTest, WhatIsDrawnOverShowsThroughNearerThingsAndStillHidesItsOwnBack) {
+    AddBox({0, 0, 4}, {2, 2, 0.5f}, kRed).drawnOver = true;
+    AddBox({0, 0, 4.6f}, {3, 3, 0.5f}, kBlue).drawnOver = true;
+    AddBox({0, 0, 2}, Vec3{0.3f}, kGreen);
+    AddBox({0, 0, 3}, {3, 3, 0.1f}, {1, 1, 1, 0.5f});
+    auto& label = Scene().AddChild("Label", {0, 0, 3.2f}).Add<Label3D>();
+    label.text = "I";
+    label.height = 1;
+    label.color = kGreen;
+
+    EXPECT_THAT(ColorAt(0, 0), Shows(kRed)) << "over the box and the glass before it";
+    EXPECT_THAT(ColorAt(0, 0.1f), Shows(kRed)) << "over the label before it";
+    EXPECT_THAT(ColorAt(0.3f, 0), Shows(kBlue)) << "around the nearer one, which hides the rest";
+    EXPECT_THAT(ColorAt(0.42f, 0), Shows(Color{0.5f, 0.5f, 0.5f, 1})) << "beside them, only the glass";
+}
+
 TEST_F(RendererTest, GlassBlendsFromBackToFront) {
     AddBox({0, 0, 2}, {1, 1, 0.1f}, {1, 0, 0, 0.5f});
     AddBox({0, 0, 4}, {1, 1, 0.1f}, {0, 0, 1, 0.5f});

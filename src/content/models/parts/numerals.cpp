@@ -22,6 +22,8 @@ constexpr float kEdgingWidth = 0.002f;
 constexpr float kBodyWidth = 0.016f;
 constexpr float kRelief = 0.003f;
 const Color kBody = Rgb(0x2c2a7c);
+/// Lighter, so that a number seen edge on as it spins reads as a number and not as a dark slab.
+const Color kBodySide = Rgb(0x6d55d8);
 
 /// Leaves room for a rim that grows outward.
 Outline Figures(const std::string& figures, float rim, float tolerance) {
@@ -66,7 +68,7 @@ Shape SkinnedFigures(const std::string& figures, float tolerance) {
     Shape body = Extrude(Grown(outline, kBodyWidth / 2), {.depth = kDigitSize.z - 2 * kRelief,
                                                           .bevel = kBodyWidth / 2,
                                                           .faceColor = kBody,
-                                                          .wallColor = kBody});
+                                                          .wallColor = kBodySide});
     return Bare(body).Add(skin).Add(Shape(skin).Scale({1, 1, -1})).Stand();
 }
 

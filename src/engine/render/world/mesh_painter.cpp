@@ -17,12 +17,17 @@ constexpr double kWaveRadiansPerSecond = 7;
 /// be told from the noise. A graphics card that draws in tiles may store and reload them at each hand-over,
 /// so the parts are few.
 constexpr int kSolidHandOvers = 4;
+/// The share of the depth range, nearest the eye, that what is drawn over the rest is squeezed into: enough
+/// to keep the layers of a digit apart, and nearer than all but what lies within a hand of the eye.
+constexpr float kOverDepth = 0.1f;
+constexpr std::size_t kExpectedOver = 16;
 
 }  // namespace
 
 MeshPainter::MeshPainter() {
     solid_.reserve(kExpectedItems);
     seeThrough_.reserve(kExpectedItems);
+    over_.reserve(kExpectedOver);
     instances_.reserve(kExpectedItems);
     calls_.reserve(kExpectedItems);
 }
@@ -30,14 +35,24 @@ MeshPainter::MeshPainter() {
 void MeshPainter::Clear() {
     solid_.clear();
     seeThrough_.clear();
+    over_.clear();
+}
+
+MeshPainter::Item MeshPainter::MakeItem(const MeshRef& mesh, const Material& material, const Mat4& matrix,
+                                        float depth, Color tint, float wave) {
+    const Instance instance{matrix, material.color * tint, material.gloss, material.lit ? 1.0f : 0.0f, wave};
+    const bool isMerged = mesh->vertices.size() <= kMostMergedVertices && wave == 0;
+    return {material.texture ? &material.texture : nullptr, &mesh, isMerged, depth, instance};
 }
 
 void MeshPainter::Add(const MeshRef& mesh, const Material& material, const Mat4& matrix, float depth,
                       Color tint, float wave) {
-    const Instance instance{matrix, material.color * tint, material.gloss, material.lit ? 1.0f : 0.0f, wave};
-    const bool isMerged = mesh->vertices.size() <= kMostMergedVertices && wave == 0;
-    (instance.color.a < 1 ? seeThrough_ : solid_)
-        .push_back({material.texture ? &material.texture : nullptr, &mesh, isMerged, depth, instance});
+    Item item = MakeItem(mesh, material, matrix, depth, tint, wave);
+    (item.instance.color.a < 1 ? seeThrough_ : solid_).push_back(item);
+}
+
+void MeshPainter::AddOver(const MeshRef& mesh, const Material& material, const Mat4& matrix) {
+    over_.push_back(MakeItem(mesh, material, matrix, 0, kWhite, 0));
 }
 
 void MeshPainter::PaintSolid(const Viewpoint& view, double time) {
@@ -48,6 +63,14 @@ void MeshPainter::PaintSolid(const Viewpoint& view, double time) {
 void MeshPainter::PaintSeeThrough(const Viewpoint& view, double time) {
     std::ranges::sort(seeThrough_, std::greater{}, &Item::depth);
     Paint(seeThrough_, view, time);
+}
+
+void MeshPainter::PaintOver(const Viewpoint& view, double time) {
+    if (over_.empty()) return;
+    // Squeezed into the nearest sliver of depth, the meshes beat all else and still hide their own far sides.
+    glDepthRangef(0, kOverDepth);
+    Paint(over_, view, time);
+    glDepthRangef(0, 1);
 }
 
 void MeshPainter::Plan(std::span<const Item> items) {

@@ -21,9 +21,14 @@ public:
     void Add(const MeshRef& mesh, const Material& material, const Mat4& matrix, float depth,
              Color tint = kWhite, float wave = 0);
 
+    /// Drawn last and over everything else, as a solid.
+    void AddOver(const MeshRef& mesh, const Material& material, const Mat4& matrix);
+
     void PaintSolid(const Viewpoint& view, double time);
     /// Farthest first, as blending needs.
     void PaintSeeThrough(const Viewpoint& view, double time);
+    /// Leaves depth testing and writing as they were, which should be on.
+    void PaintOver(const Viewpoint& view, double time);
 
 private:
     /// As `mesh.vert` reads it.
@@ -59,6 +64,8 @@ private:
         std::size_t indices;
     };
 
+    static Item MakeItem(const MeshRef& mesh, const Material& material, const Mat4& matrix, float depth,
+                         Color tint, float wave);
     /// Hands the driver what it has so far each time another of that many parts of the triangles is sent.
     void Paint(std::span<const Item> items, const Viewpoint& view, double time, int handOvers = 1);
     /// Fills the buffers, and lists the calls that draw from them.
@@ -71,6 +78,7 @@ private:
     gl::Buffer instanceBuffer_;
     std::vector<Item> solid_;
     std::vector<Item> seeThrough_;
+    std::vector<Item> over_;
     std::vector<Instance> instances_;
     std::vector<Call> calls_;
 };

@@ -86,8 +86,12 @@ void WorldPainter::GatherMeshes(const Viewpoint& view) {
         if (!view.Sees({bounds.min - kCullingMargin, bounds.max + kCullingMargin})) continue;
 
         const Material& material = renderer->material ? *renderer->material : kPlainWhite;
-        meshes_.Add(renderer->mesh, material, matrix, view.Depth(bounds.Center()), kWhite,
-                    renderer->motion.wave);
+        if (renderer->drawnOver) {
+            meshes_.AddOver(renderer->mesh, material, matrix);
+        } else {
+            meshes_.Add(renderer->mesh, material, matrix, view.Depth(bounds.Center()), kWhite,
+                        renderer->motion.wave);
+        }
         // The box around a spinning thing pulses, and its shadow should not.
         if (renderer->castsShadow) casters_.push_back(renderer->WorldBounds());
         if (renderer->catchesShadows) grounds_.push_back(bounds);
@@ -143,6 +147,10 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 ro
     streaks_.Paint(view);
 
     glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    meshes_.PaintOver(view, time);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     picture_.End();
