@@ -73,6 +73,9 @@ TEST_F(LevelsTest, ALevelOrAListThatCannotBePlayedIsRefused) {
     ExpectRefusal(R"({"name": "", "track": [], "finish": 9, "walls": [1]})", kList,
                   "the start has no ground");
     ExpectRefusal(R"({"name": "One", "tra)", kList, "one.json: ");
+    std::string crowd = sound;
+    for (int row = 0; row < 101; ++row) crowd += R"(, {"kind": "saw", "z": 5, "count": 100, "dz": 0.1})";
+    ExpectRefusal(LevelWith(crowd), kList, "one.json: track: holds more than 10000 things");
     ExpectRefusal(LevelWith(sound), R"({"levels": []})", "list.json: levels: must name at least one");
     ExpectRefusal(LevelWith(sound), R"({"levels": ["two.json"]})",
                   R"(list.json: levels[0]: "two.json" cannot be read)");

@@ -1,6 +1,7 @@
 #include "content/levels/level_reader.h"
 
 #include "content/levels/entry_reader.h"
+#include "engine/base/format.h"
 #include "gameplay/player/player_movement.h"
 
 namespace content {
@@ -9,6 +10,9 @@ namespace {
 using engine::AssetNode;
 
 constexpr std::size_t kMostWalls = 20;
+/// The busiest level holds under a hundred. Ten thousand reach the start screen in a fraction of a second,
+/// and a hundred thousand hold some 400 MB.
+constexpr std::size_t kMostThings = 10'000;
 /// How far from an edge the runner must be put down.
 constexpr float kFooting = 0.2f;
 
@@ -46,6 +50,8 @@ LevelPlan ReadLevel(const AssetNode& file) {
             plan.entries.push_back(entry);
             lineOfEntry.push_back(&line);
         }
+        if (plan.entries.size() > kMostThings)
+            file["track"].Fail(engine::Format("holds more than {} things", kMostThings));
     }
     if (!plan.FloorUnder(kRunnerStart, kFooting)) file["track"].Fail("the start has no ground beneath it");
     if (!plan.FloorAtFinish()) file["finish"].Fail("the ground does not reach it");

@@ -4,7 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "engine/base/ref.h"
 
@@ -34,15 +36,18 @@ public:
         if (*this) call_(args...);
     }
 
+    using MethodBits = std::array<std::uintptr_t, 2>;
+    /// The receiver and its method. Two callbacks of the same identity are the same call.
+    using Identity = std::pair<const Tracked*, MethodBits>;
+
     bool IsFor(const Tracked* receiver) const { return receiver_ == receiver; }
-    /// The same method of the same receiver. A lambda is the same as nothing else.
-    bool IsSameAs(const Callback& other) const {
-        return method_ != MethodBits{} && method_ == other.method_ && receiver_ == other.receiver_;
+    /// None for a lambda, which is the same as nothing else.
+    std::optional<Identity> IdentityOf() const {
+        if (method_ == MethodBits{}) return std::nullopt;
+        return Identity{receiver_, method_};
     }
 
 private:
-    using MethodBits = std::array<std::uintptr_t, 2>;
-
     const Tracked* receiver_ = nullptr;
     std::weak_ptr<const void> life_;
     MethodBits method_{};

@@ -70,6 +70,7 @@ struct Physics::Parts {
             tree.Place(*shape);
             simulation.Place(*shape, resized);
         }
+        tree.Settle();
         staleShapes.clear();
     }
 

@@ -11,8 +11,6 @@ namespace engine {
 /// Packs many small bitmaps into few textures, so that they can be drawn together.
 class Atlas {
 public:
-    static constexpr int kLargestSide = 1022;
-
     struct Region {
         const gl::Texture* page = nullptr;
         /// Texture coordinates of the bitmap's top left and bottom right corners.
@@ -27,9 +25,11 @@ public:
     explicit Atlas(glm::ivec2 pageSize, gl::Texels texels = gl::Texels::Rgba)
         : pageSize_(pageSize), texels_(texels) {}
 
-    /// The region is good until `Clear`. Sampling at its edge never picks up a neighbour. The bitmap, with a
-    /// pixel more all round, must fit on a page.
+    /// The region is good until `Clear`. Sampling at its edge never picks up a neighbour. The bitmap must be
+    /// no larger than `LargestBitmap`.
     Region Add(const Bitmap& bitmap);
+    /// A page, less the pixel that is kept all round each bitmap.
+    glm::ivec2 LargestBitmap() const { return pageSize_ - 2; }
     void Clear() { pages_.clear(); }
     std::size_t PageCount() const { return pages_.size(); }
 

@@ -29,12 +29,11 @@ void Renderer::Draw() {
     glViewport(0, 0, size.x, size.y);
     painters_->ui.Gather();
     const Vec2 openRows = painters_->ui.OpenRows();
-    if (openRows.x >= openRows.y) {
-        // The UI hides it all.
-    } else if (Camera::AllLive().empty()) {
+    const bool isWorldSeen = openRows.x < openRows.y;  // The UI may hide it all.
+    if (isWorldSeen && Camera::AllLive().empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-    } else {
+    } else if (isWorldSeen) {
         painters_->World().Paint(*Camera::AllLive().back(), size, openRows);
     }
     painters_->ui.Paint();

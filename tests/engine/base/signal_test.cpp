@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -59,6 +61,27 @@ TEST_F(SignalTest, ADestroyedReceiverIsSkippedAndItsSuccessorAtTheSameAddressIsN
     signal.DisconnectAll(this);
     signal.Connect(&passing.emplace(trace, 'y'), &Listener::Hear);
     EXPECT_EQ(Emit(), "y");
+}
+
+TEST_F(SignalTest, AListKeepsItsOrderWhileManyComeAndGo) {
+    std::vector<std::unique_ptr<Listener>> many;
+    for (char letter = 'A'; letter <= 'z'; ++letter) {
+        many.push_back(std::make_unique<Listener>(trace, letter));
+        signal.Connect(many.back().get(), &Listener::Hear);
+    }
+    std::string expected;
+    for (std::size_t i = 0; i < many.size(); ++i) {
+        if (i % 3 == 0) {
+            signal.Disconnect(many[i].get(), &Listener::Hear);
+        } else if (i % 3 == 1) {
+            many[i].reset();
+        } else {
+            expected += many[i]->letter;
+        }
+    }
+    signal.Connect(&a, &Listener::Hear);
+    signal.Connect(many[2].get(), &Listener::Hear);
+    EXPECT_EQ(Emit(), expected + "a");
 }
 
 }  // namespace

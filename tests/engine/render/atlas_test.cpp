@@ -7,6 +7,7 @@
 
 #include "engine/platform/gl_window.h"
 #include "engine/render/skyline.h"
+#include "engine/render/text/glyph_atlas.h"
 
 namespace engine {
 namespace {
@@ -116,6 +117,21 @@ TEST_F(AtlasTest, GrayPagesKeepTheFirstChannel) {
     Atlas atlas(kPage, gl::Texels::Gray);
     const Atlas::Region region = atlas.Add(Filled({10, 20}, {200, 9, 9, 9}));
     EXPECT_EQ(TexelAt(region, Vec2{0.5f}), (Texel{200, 0, 0, 255}));
+}
+
+TEST_F(AtlasTest, AGlyphTallerThanAPageIsKeptMoreCoarselyOnIt) {
+    Atlas atlas({48, 40}, gl::Texels::Gray);
+    GlyphAtlas glyphs(atlas);
+    Typeface typeface;
+    const GlyphAtlas::Field& field = glyphs.FieldOf(typeface.GlyphOf('W'));
+    const Vec2 texels = (field.region.bottomRight - field.region.topLeft) * Vec2{48, 40};
+    EXPECT_LE(texels.y, 38.0f);
+    // The field still covers the whole glyph and its reach, in the glyph's own proportions.
+    const Glyph& glyph = typeface.GlyphOf('W');
+    EXPECT_LE(field.min.x, glyph.min.x - GlyphAtlas::kReach);
+    EXPECT_GE(field.max.y, glyph.max.y + GlyphAtlas::kReach);
+    EXPECT_NEAR(texels.x / texels.y, (field.max.x - field.min.x) / (field.max.y - field.min.y), 0.05f);
+    EXPECT_EQ(atlas.PageCount(), 1u);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <random>
 
 namespace engine::physics {
 namespace {
 
 /// A ray is cast as a ball this small.
 constexpr float kRayRadius = 0.001f;
+/// Below this many shapes, neither the order in which they enter nor the balance of the tree matters.
+constexpr int kFewShapes = 8;
 
 template <class Visit>
 void ForEachNear(const btDbvt& tree, const btDbvtVolume& volume, Visit visit) {
@@ -20,6 +23,12 @@ void ForEachNear(const btDbvt& tree, const btDbvtVolume& volume, Visit visit) {
         Visit& visit;
     } visitor(visit);
     tree.collideTV(tree.m_root, volume, visitor);
+}
+
+btDbvtVolume VolumeOf(Shape& shape) {
+    btVector3 min, max;
+    shape.Geometry().getAabb(shape.pose, min, max);
+    return btDbvtVolume::FromMM(min, max);
 }
 
 bool Intersect(const btConvexShape& geometry, const btTransform& pose, Shape& other) {
@@ -46,21 +55,33 @@ std::optional<float> Cast(Vec3 from, Vec3 to, Shape& shape) {
 }  // namespace
 
 void ShapeTree::Place(Shape& shape) {
-    btVector3 min, max;
-    shape.Geometry().getAabb(shape.pose, min, max);
-    btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
     if (shape.leaf) {
+        btDbvtVolume volume = VolumeOf(shape);
         tree_.update(shape.leaf, volume);
     } else {
-        shape.leaf = tree_.insert(volume, &shape);
+        entering_.push_back(&shape);
     }
     if (shape.collider.IsTrigger()) layersWithTriggers_ |= LayerRules::Bit(shape.layer);
     if (shape.body && std::ranges::find(withBodies_, &shape) == withBodies_.end())
         withBodies_.push_back(&shape);
 }
 
+/// A track is entered from one end to the other, and each shape added beside the one before would grow a
+/// tree as deep as it has shapes: a level of 30,000 took seconds to enter. Many shapes at once are entered in
+/// a scrambled order, and the tree is built again whenever it has doubled.
+void ShapeTree::Settle() {
+    if (std::ssize(entering_) > kFewShapes) std::ranges::shuffle(entering_, std::minstd_rand{});
+    for (Shape* shape : entering_) shape->leaf = tree_.insert(VolumeOf(*shape), shape);
+    entering_.clear();
+    if (tree_.m_leaves < std::max(2 * leavesWhenBalanced_, kFewShapes)) return;
+    tree_.optimizeTopDown(kFewShapes);
+    leavesWhenBalanced_ = tree_.m_leaves;
+}
+
 void ShapeTree::Remove(Shape& shape) {
     if (shape.leaf) tree_.remove(shape.leaf);
+    std::erase(entering_, &shape);
+    leavesWhenBalanced_ = std::min(leavesWhenBalanced_, tree_.m_leaves);
     std::erase(withBodies_, &shape);
 }
 

@@ -23,8 +23,9 @@ class ShapeTree {
 public:
     explicit ShapeTree(const LayerRules& rules) : rules_(rules) {}
 
-    /// Enters the shape, or moves it.
+    /// Moves the shape, or has it enter with the next `Settle`, which must come before any query.
     void Place(Shape& shape);
+    void Settle();
     void Remove(Shape& shape);
 
     /// The overlaps in which one side is a trigger and one has a body, ordered by their serials.
@@ -36,6 +37,8 @@ private:
 
     const LayerRules& rules_;
     btDbvt tree_;
+    std::vector<Shape*> entering_;
+    int leavesWhenBalanced_ = 0;
     std::vector<Shape*> withBodies_;
     std::uint32_t layersWithTriggers_ = 0;
 };

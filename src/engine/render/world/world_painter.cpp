@@ -123,12 +123,12 @@ void WorldPainter::PaintLabels(const Viewpoint& view) {
 
 void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 rows) {
     const double time = Clock::Get().Now();
-    // A row more on each side, for the edge smoother to read.
+    // A row more on each side, for the edge filter to read.
     const int top = std::max(static_cast<int>(rows.x) - 1, 0);
     const int bottom = std::min(static_cast<int>(std::ceil(rows.y)) + 1, size.y);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, size.y - bottom, size.x, bottom - top);
-    smoother_.Begin(size);
+    picture_.Begin(size);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -136,7 +136,7 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 ro
     glDepthFunc(GL_LEQUAL);
     meshes_.PaintSolid(view, time);
     glDepthMask(GL_FALSE);
-    smoother_.PaintSky(view);
+    picture_.PaintSky(view);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -153,7 +153,7 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 ro
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    smoother_.End();
+    picture_.End();
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/render/world/blob_painter.h"
-#include "engine/render/world/edge_smoother.h"
 #include "engine/render/world/label_painter.h"
 #include "engine/render/world/mesh_painter.h"
 #include "engine/render/world/particle_meshes.h"
+#include "engine/render/world/world_picture.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ private:
     void PaintLabels(const Viewpoint& view);
     void PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 rows);
 
-    EdgeSmoother smoother_;
+    WorldPicture picture_;
     MeshPainter meshes_;
     BlobPainter shadows_;
     BlobPainter streaks_;

@@ -36,7 +36,7 @@ Pictures::Picture Pictures::Of(const Sprite& sprite, Vec2 shownSize) {
         units *= std::min(1.0f, kWidestPicture / units.x);
     }
     const Vec2 pixels =
-        glm::clamp(glm::round(units * Canvas::PixelsPerUnit()), Vec2{1}, Vec2{Atlas::kLargestSide});
+        glm::clamp(glm::round(units * Canvas::PixelsPerUnit()), Vec2{1}, Vec2{atlas_.LargestBitmap()});
     const float border = std::min(std::ceil(sprite.Border() * pixels.x / entry.size.x),
                                   std::floor(std::min(pixels.x, pixels.y) / 2));
 

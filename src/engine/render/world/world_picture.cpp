@@ -1,4 +1,4 @@
-#include "engine/render/world/edge_smoother.h"
+#include "engine/render/world/world_picture.h"
 
 namespace engine {
 namespace {
@@ -9,7 +9,7 @@ const glm::ivec2 kSkyCells{5, 12};
 
 }  // namespace
 
-void EdgeSmoother::Begin(glm::ivec2 size) {
+void WorldPicture::Begin(glm::ivec2 size) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination_);
     if (std::exchange(size_, size) != size) {
         target_.emplace(size.x, size.y);
@@ -19,14 +19,14 @@ void EdgeSmoother::Begin(glm::ivec2 size) {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void EdgeSmoother::PaintSky(const Viewpoint& view) const {
+void WorldPicture::PaintSky(const Viewpoint& view) const {
     view.Use(sky_);
     sky_.Set("cells", Vec2{kSkyCells});
     noVertices_.Bind();
     gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyCells.x + 1), kSkyCells.y);
 }
 
-void EdgeSmoother::End() {
+void WorldPicture::End() {
     glBindFramebuffer(GL_FRAMEBUFFER, destination_);
     smoother_.Use();
     target_->Picture().Bind();

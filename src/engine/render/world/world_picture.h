@@ -8,10 +8,11 @@
 
 namespace engine {
 
-/// Catches what is drawn between `Begin` and `End`, with a depth buffer, and hands it on to the framebuffer
-/// that was bound before, with its stairs softened where colours meet. That costs one pass over the picture;
-/// multisampling cost a software driver about three times as much in every pass.
-class EdgeSmoother {
+/// The picture of the world: it catches what is drawn between `Begin` and `End`, with a depth buffer, fills
+/// in the sky, and hands it on to the framebuffer that was bound before, with its stairs softened where
+/// colours meet. That costs one pass over the picture; multisampling cost a software driver about three times
+/// as much in every pass.
+class WorldPicture {
 public:
     void Begin(glm::ivec2 size);
     /// Fills with sky what is still empty at the far end of depth. After the solid things, the early depth
