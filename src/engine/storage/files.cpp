@@ -116,6 +116,13 @@ void WriteFresh(const std::string& path, std::string_view content) {
     }
 }
 
+/// Writes a fresh file with another's content; throws `unreadable` when that cannot be read.
+void CopyInto(const std::string& from, const std::string& to, const FileError& unreadable) {
+    const FileContent content = ReadFile(from);
+    if (!content.bytes) throw unreadable;
+    WriteFresh(to, *content.bytes);
+}
+
 /// Writes the draft of the file at `path`; a failure names the file.
 void WriteDraft(const std::string& path, std::string_view content) try {
     WriteFresh(DraftPath(path), content);
@@ -149,26 +156,22 @@ bool IsAmong(std::span<const FileDraft> files, const std::string& path) {
 /// none is made.
 std::optional<std::string> DraftBackups(std::span<const std::string> backups,
                                         std::span<const FileDraft> files, std::vector<std::string>& names) {
-    std::vector<std::string> drafted;
+    std::vector<std::string> drafted;  // The backups' paths.
     try {
         for (const std::string& path : backups) {
             if (!Exists(path)) continue;
-            drafted.push_back(DraftPath(BackupPath(path)));
+            drafted.push_back(BackupPath(path));
             if (IsAmong(files, path)) {
-                LinkOrCopy(path, drafted.back());
+                LinkOrCopy(path, DraftPath(drafted.back()));
             } else {
-                const FileContent content = ReadFile(path);
-                if (!content.bytes) throw FileError(EIO, path);
-                WriteFresh(drafted.back(), *content.bytes);
+                CopyInto(path, DraftPath(drafted.back()), FileError(EIO, path));
             }
         }
     } catch (const FileError& failure) {
-        for (const std::string& draft : drafted) unlink(draft.c_str());
+        for (const std::string& backup : drafted) unlink(DraftPath(backup).c_str());
         return Format("{}: {}", failure.Path(), failure.code().message());
     }
-    for (const std::string& path : backups) {
-        if (Exists(DraftPath(BackupPath(path)))) names.push_back(fs::path(BackupPath(path)).filename());
-    }
+    for (const std::string& backup : drafted) names.push_back(fs::path(backup).filename());
     return std::nullopt;
 }
 
@@ -266,10 +269,7 @@ bool FileWatch::MayHaveChanged() {
 
 void LinkOrCopy(const std::string& from, const std::string& to) {
     if (Afresh(to, [&] { return link(from.c_str(), to.c_str()); }) == 0) return;
-    const int linkError = errno;
-    const FileContent content = ReadFile(from);  // Where the file system has no hard links.
-    if (!content.bytes) throw FileError(linkError, to);
-    WriteFresh(to, *content.bytes);
+    CopyInto(from, to, FileError(errno, to));  // Where the file system has no hard links.
 }
 
 void AppendToFile(const std::string& path, std::string_view bytes) {

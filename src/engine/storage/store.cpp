@@ -137,9 +137,13 @@ bool Store::DropLargestUnused() {
         return std::ranges::find(used_, member.first) == used_.end();
     };
     auto largest = members.end();
+    std::size_t largestSize = 0;
     for (auto member = members.begin(); member != members.end(); ++member) {
-        if (unused(*member) && (largest == members.end() || SizeOf(member->second) > SizeOf(largest->second)))
-            largest = member;
+        if (!unused(*member)) continue;
+        const std::size_t size = SizeOf(member->second);
+        if (largest != members.end() && size <= largestSize) continue;
+        largest = member;
+        largestSize = size;
     }
     if (largest == members.end()) return false;
     KeepOriginal();
