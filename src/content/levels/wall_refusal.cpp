@@ -1,6 +1,7 @@
 #include "content/levels/wall_refusal.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "content/models/obstacles.h"
 #include "content/screens/wiring.h"
@@ -48,11 +49,12 @@ void WallRefusal::OnLateUpdate() {
     if (age_ < 0) return;
     age_ += engine::Clock::Get().FrameTime();
     const float left = engine::Clamp01(1 - age_ / kSeconds);
-    const float swell = std::sin(engine::Clamp01(age_ / kSeconds) * 3.14159f);
+    const float swell = std::sin(engine::Clamp01(age_ / kSeconds) * std::numbers::pi_v<float>);
     label->height = restHeight_ * (1 + kSwell * swell);
     label->color = engine::mix(restColor_, kWanting, std::min(1.0f, 3 * left));
     label->outlineColor = engine::mix(restOutline_, kWantingOutline, std::min(1.0f, 3 * left));
-    const float shake = std::sin(age_ * kShakesPerSecond * 2 * 3.14159f) * kShakeWidth * left;
+    const float shake =
+        std::sin(age_ * kShakesPerSecond * 2 * std::numbers::pi_v<float>) * kShakeWidth * left;
     label->Object().SetLocalPosition(restPlace_ + engine::kRight * shake);
     if (left == 0) age_ = -1;
 }
