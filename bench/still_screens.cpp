@@ -25,7 +25,7 @@ namespace {
 
 using std::chrono::seconds;
 
-/// After the start screen is shown, it fades in for a quarter of a second and its buttons wobble once.
+/// Once shown, the start screen fades in over a quarter of a second, and its buttons have wobbled by 0.7 s.
 constexpr seconds kStartSettling{2};
 /// A won level counts its coins for two seconds, then shows the multiplier, and four seconds later the button
 /// that keeps the plain reward. After that only the needle, the rays and the hand guide move.
