@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "app/program.h"
@@ -15,6 +16,13 @@ int main(int argc, char** argv) {
                          "tallyrun-bench"};
     int level = 0;
     commandLine.add_option("--level", level, "The level to play (the busiest)")->check(CLI::PositiveNumber);
+    std::string game = TALLYRUN_PROGRAM;
+    commandLine
+        .add_option("--game", game, "The game whose still screens to measure (the one built with this)")
+        ->check(CLI::ExistingFile);
+    bool isStillOnly = false;
+    commandLine.add_flag("--still-only", isStillOnly,
+                         "Measure only the still screens, to compare another build");
     bool isClearedWindow = false;
     commandLine
         .add_flag(bench::kClearedWindowFlag, isClearedWindow, "Only clear a window, as a floor to measure")
@@ -22,6 +30,10 @@ int main(int argc, char** argv) {
 
     return app::RunProgram(commandLine, argc, argv, [&] {
         if (isClearedWindow) return bench::RunClearedWindow();
+        if (isStillOnly) {
+            bench::MeasureStillScreens(game);
+            return 0;
+        }
         const bench::Course course = bench::Course::Load(level);
         double load = 0;
         getloadavg(&load, 1);
@@ -33,7 +45,8 @@ int main(int argc, char** argv) {
         });
         try {
             bench::MeasureLaunch();
-            bench::MeasureWindow(course);
+            bench::MeasureStillScreens(game);
+            bench::MeasureClearedWindow();
             bench::MeasureDrawn(course);
             bench::MeasureUndrawn(course);
         } catch (const playtest::Failure& failure) {

@@ -4,6 +4,7 @@
 
 #include "bench/launch.h"
 #include "bench/recorder.h"
+#include "bench/still_screens.h"
 #include "bench/window_load.h"
 #include "core/events/event_manager.h"
 #include "engine/audio/audio.h"
@@ -112,10 +113,14 @@ void MeasureLaunch() {
     Row("  with no shaders cached", TimeLaunch(ShaderCache::Off), 0, "ms", 400);
 }
 
-void MeasureWindow(const Course& course) {
-    const double cleared = ClearedWindowLoad();
-    Row("the game's window at the level's start, processor time a second", WindowLoad(course), 2, "s");
-    Row("  the same window, only cleared", cleared, 2, "s");
+void MeasureStillScreens(const std::string& game) {
+    const StillScreens loads = TimeStillScreens(game);
+    Row("the start screen, standing still: processor time a second", loads.start, 2, "s");
+    Row("the level-end screen of a win, standing still: the same", loads.levelWon, 2, "s");
+}
+
+void MeasureClearedWindow() {
+    Row("  the same window, only cleared", ClearedWindowLoad(), 2, "s");
 }
 
 void MeasureDrawn(const Course& course) {

@@ -18,13 +18,11 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
-#include "engine/storage/files.h"
-#include "engine/storage/temporary_folder.h"
 
 namespace bench {
 namespace {
 
-/// Long enough for the start screen to have faded in and the driver's threads to have settled.
+/// Long enough for the driver's threads to have settled.
 constexpr std::chrono::seconds kSettling{3};
 constexpr std::chrono::seconds kMeasured{5};
 
@@ -39,27 +37,23 @@ double ProcessorSecondsOf(pid_t process) {
     // Counted from the state, the third field, onwards: utime and stime are the 14th and 15th.
     constexpr std::size_t kUserTime = 14 - 3;
     if (values.size() <= kUserTime + 1) throw engine::FatalError("/proc gave no processor time.");
+    // A zombie's times stand still, and would read as a window at rest.
+    if (values[0] == "Z") throw engine::FatalError("The window's process has ended.");
     return (std::stod(values[kUserTime]) + std::stod(values[kUserTime + 1])) / sysconf(_SC_CLK_TCK);
-}
-
-double LoadOf(const Launched& window) {
-    std::this_thread::sleep_for(kSettling);
-    const double before = ProcessorSecondsOf(window.Id());
-    std::this_thread::sleep_for(kMeasured);
-    return (ProcessorSecondsOf(window.Id()) - before) / kMeasured.count();
 }
 
 }  // namespace
 
-double WindowLoad(const Course& course) {
-    const engine::TemporaryFolder folder;
-    engine::ReplaceFile(engine::PathIn(folder.Path(), "save.json"),
-                        engine::Format(R"({{"PlayerDataKey": {{"levelsPlayed": {}}}}})", course.number - 1));
-    return LoadOf(Launched(TALLYRUN_PROGRAM, {"--verbose", "--data-dir", folder.Path()}));
+double LoadOf(pid_t process) {
+    const double before = ProcessorSecondsOf(process);
+    std::this_thread::sleep_for(kMeasured);
+    return (ProcessorSecondsOf(process) - before) / kMeasured.count();
 }
 
 double ClearedWindowLoad() {
-    return LoadOf(Launched("/proc/self/exe", {kClearedWindowFlag}));
+    const Launched window("/proc/self/exe", {kClearedWindowFlag});
+    std::this_thread::sleep_for(kSettling);
+    return LoadOf(window.Id());
 }
 
 int RunClearedWindow() {

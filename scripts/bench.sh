@@ -4,8 +4,9 @@
 #
 # With --against, it also builds the revision REV in a folder of its own under build/against/, runs the two by
 # turns, N rounds (3), the first to run changing each round, and prints each figure of this build as a share of
-# REV's: the median over the rounds of the two figures of a round. Run it under `taskset -c 0-7` or
-# `taskset -c 0-1` to choose the cores.
+# REV's: the median over the rounds of the two figures of a round. The still screens are measured on REV's
+# game by this build's benchmark, since REV's may measure other screens or none. Run it under `taskset -c 0-7`
+# or `taskset -c 0-1` to choose the cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +24,7 @@ done
 scripts/build.sh release tallyrun-bench >&2
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 bench() {
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$1" "${flags[@]}"
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@" "${flags[@]}"
 }
 if [[ -z $against ]]; then
     bench build/tallyrun-bench
@@ -32,7 +33,7 @@ fi
 
 revision=$(git rev-parse --short "$against^{commit}")
 other=build/against/$revision
-if [[ ! -x $other/build/tallyrun-bench ]]; then
+if [[ ! -x $other/build/tallyrun-bench || ! -x $other/build/tallyrun ]]; then
     rm -rf "$other" && mkdir -p "$other"
     git archive "$revision" | tar -x -C "$other"
     "$other/scripts/build.sh" release tallyrun-bench >&2
@@ -45,9 +46,12 @@ for ((round = 1; round <= rounds; ++round)); do
     ((round % 2)) || order=(that this)
     for side in "${order[@]}"; do
         echo "Round $round of $rounds: $([[ $side == this ]] && echo this build || echo "$revision")" >&2
-        program=build/tallyrun-bench
-        [[ $side == that ]] && program=$other/build/tallyrun-bench
-        bench "$program" | tee "$results/$side.$round" >&2
+        if [[ $side == this ]]; then
+            bench build/tallyrun-bench
+        else
+            bench "$other/build/tallyrun-bench"
+            bench build/tallyrun-bench --game "$other/build/tallyrun" --still-only
+        fi | tee "$results/$side.$round" >&2
     done
 done
 
