@@ -23,7 +23,7 @@ public:
     GlWindow(const std::string& title, Vec2 size);
 
     SDL_Window* Handle() const { return window_.get(); }
-    /// For once the shaders have been built: the driver's compiler has run for the last time.
+    /// For once the shaders have been built, after which the driver's compiler seldom runs again.
     void ReleaseDriverCode() const { driverCode_.Release(); }
 
 private:
