@@ -50,6 +50,7 @@ void RunWindowLoop(engine::Window& window) {
         if (!std::exchange(warm, true)) {  // What the first frame can do without.
             engine::Log("{}", kFirstFrameLine);
             Watched(renderer, &engine::Renderer::WarmUp);
+            window.ReleaseDriverCode();
             engine::Audio::Get().OpenDevice();
         }
         WaitOutFrame(frameStart, Seconds{1.0f / window.RefreshRate()});

@@ -104,6 +104,7 @@ void GlWindow::Open(const char* title, Vec2 size, unsigned flags) {
                SDL_DestroyWindow};
     if (window_) context_ = {SDL_GL_CreateContext(Handle()), SDL_GL_DeleteContext};
     if (!context_) throw FatalError(Format("OpenGL ES 3.0 is not available: {}.", SDL_GetError()));
+    driverCode_.Release();  // What loading the driver ran.
 #ifdef __SANITIZE_ADDRESS__
     KeepLibrariesLoaded();
 #endif

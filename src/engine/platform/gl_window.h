@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/platform/driver_code.h"
 
 struct SDL_Window;
 
@@ -22,6 +23,8 @@ public:
     GlWindow(const std::string& title, Vec2 size);
 
     SDL_Window* Handle() const { return window_.get(); }
+    /// For once the shaders have been built, after which the driver's compiler seldom runs again.
+    void ReleaseDriverCode() const { driverCode_.Release(); }
 
 private:
     struct Video {
@@ -34,6 +37,7 @@ private:
     void Open(const char* title, Vec2 size, unsigned flags);
 
     Video video_;
+    DriverCode driverCode_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
     std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
 };

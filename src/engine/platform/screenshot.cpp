@@ -40,6 +40,7 @@ void Screenshots::Draw() {
 void Screenshots::WarmUp() {
     Draw();
     parts_->renderer.WarmUp();
+    parts_->context.ReleaseDriverCode();
 }
 
 Bitmap Screenshots::Take() {

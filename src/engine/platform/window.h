@@ -25,6 +25,8 @@ public:
     /// How many frames a second its display shows; 60 when that cannot be known, or there is no vertical
     /// sync.
     int RefreshRate() const;
+    /// For once the renderer has warmed up.
+    void ReleaseDriverCode() const { window_.ReleaseDriverCode(); }
 
     double LocalTime() const override;
     std::string DecimalSeparator() const override;
