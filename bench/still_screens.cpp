@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string_view>
@@ -51,10 +50,7 @@ public:
     }
 
 private:
-    std::string Text() const {
-        std::ifstream file(path_);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string Text() const { return engine::ReadFile(path_).bytes.value_or(""); }
 
     std::string path_;
 };
