@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <sched.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +59,19 @@ std::string NoDisplayAdvice() {
     return "set DISPLAY or WAYLAND_DISPLAY";
 }
 
+/// The software driver starts a raster thread for every core it may run on. Past a few for a window of this
+/// game's size, each one adds more processor time than it takes off a frame, since each reads the picture
+/// into a cache of its own: on 8 cores, 4 threads drew a frame in 4 ms for 14 ms of processor time, and 8 in
+/// 3 ms for 16.5 ms. One for so many pixels keeps a frame well inside its period. A choice of the user's
+/// holds.
+void ChooseRasterThreads(Vec2 size) {
+    constexpr double kPixelsPerThread = 1 << 17;
+    cpu_set_t usable;
+    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
+    const int wanted = static_cast<int>(std::ceil(double{size.x} * size.y / kPixelsPerThread));
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(wanted, 1, std::max(cores, 1))).c_str(), 0);
+}
+
 /// The leak checker takes what a driver keeps in its statics for lost, once the driver has been unloaded.
 [[maybe_unused]] void KeepLibrariesLoaded() {
     std::vector<std::string> paths;
@@ -78,7 +96,8 @@ GlWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlWindow::GlWindow() : video_(kOffScreenDriver) {
+GlWindow::GlWindow(Vec2 pictureSize) : video_(kOffScreenDriver) {
+    ChooseRasterThreads(pictureSize);
     Open("", Vec2{1}, SDL_WINDOW_HIDDEN);
 }
 
@@ -86,6 +105,7 @@ GlWindow::GlWindow(const std::string& title, Vec2 size) : video_(DriversToTry())
     if (FellBackOffScreen()) {
         throw FatalError(Format("There is no display to open a window on: {}.", NoDisplayAdvice()));
     }
+    ChooseRasterThreads(size);  // Before the driver is loaded, which the window does.
     Open(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(Handle(), kSmallestSide, kSmallestSide);
 }

@@ -17,8 +17,8 @@ public:
     /// In pixels.
     static constexpr int kSmallestSide = 180;
 
-    /// Only a context, which needs no display.
-    GlWindow();
+    /// Only a context, which needs no display, for pictures of about this many pixels.
+    explicit GlWindow(Vec2 pictureSize = Vec2{1});
     /// A resizable window on the user's display.
     GlWindow(const std::string& title, Vec2 size);
 

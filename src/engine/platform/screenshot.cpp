@@ -16,7 +16,7 @@
 namespace engine {
 
 struct Screenshots::Parts {
-    GlWindow context;
+    GlWindow context{Device::Get().screenSize};
     Renderer renderer;
     std::optional<gl::Framebuffer> target;
     glm::ivec2 size{0};
