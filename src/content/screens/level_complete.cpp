@@ -4,6 +4,7 @@
 #include "content/screens/wiring.h"
 #include "content/theme/theme.h"
 #include "engine/tween/pose_tweens.h"
+#include "engine/ui/still_screen.h"
 #include "kit/ad_not_available_panel.h"
 #include "screens/level_end/level_complete_panel.h"
 #include "screens/level_end/multiplier_handler_ui.h"
@@ -90,6 +91,7 @@ MultiplierHandlerUI& AddRewardChoice(SceneObject& canvas, AdNotAvailablePanel& n
 MultiplierHandlerUI& AddLevelComplete(SceneObject& canvas, View& loadingView, AdNotAvailablePanel& notice) {
     View& view = AddView(canvas, "Level complete");
     auto& panel = view.Object().Add<LevelCompletePanel>();
+    view.Object().Add<engine::StillScreen>();
     panel.loadingView = loadingView;
     AddSound(view.Object(), "win");
     AddDimmer(view.Object());

@@ -3,6 +3,7 @@
 #include "content/screens/wiring.h"
 #include "content/theme/theme.h"
 #include "engine/tween/pose_tweens.h"
+#include "engine/ui/still_screen.h"
 #include "kit/ad_not_available_panel.h"
 #include "screens/level_end/level_fail_panel.h"
 #include "screens/level_end/ui_player_revive_timer.h"
@@ -64,6 +65,7 @@ void AddReviveCountdown(SceneObject& canvas) {
 void AddLevelFail(SceneObject& canvas, View& loadingView, AdNotAvailablePanel& notice) {
     View& view = AddView(canvas, "Level failed");
     auto& panel = view.Object().Add<LevelFailPanel>();
+    view.Object().Add<engine::StillScreen>();
     panel.loadingView = loadingView;
     panel._adNotAvailablePanel = notice;
     panel._countDownTimerClip = engine::AudioClip("tick");

@@ -7,6 +7,7 @@
 #include "content/theme/theme.h"
 #include "engine/base/format.h"
 #include "engine/tween/pose_tweens.h"
+#include "engine/ui/still_screen.h"
 #include "gameplay/level_manager.h"
 #include "screens/start/booster_buttons.h"
 #include "screens/start/main_panel.h"
@@ -93,6 +94,7 @@ void AddMoreGames(SceneObject& column, const Place& place) {
 MainPanel& AddStartScreen(SceneObject& canvas, LevelManager& levelManager, AdNotAvailablePanel& notice) {
     SceneObject& screen = AddView(canvas, "Start screen").Object();
     auto& panel = screen.Add<MainPanel>();
+    screen.Add<engine::StillScreen>();
     SceneObject& column = AddColumn(screen);
 
     levelManager.levelText = AddTag(column, Top(0, 75, 290, 84), "");

@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/world/world_painter.h"
+#include "engine/ui/still_screen.h"
 #include "engine/ui/ui_painter.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ void Renderer::Draw() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     } else if (isWorldSeen) {
-        painters_->World().Paint(*Camera::AllLive().back(), size, openRows);
+        painters_->World().Paint(*Camera::AllLive().back(), size, openRows, StillScreen::IsAnyShown());
     }
     painters_->ui.Paint();
     drawCalls_ = static_cast<int>(gl::DrawCallsMade() - callsBefore);

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/still_screen.h"
 #include "engine/ui/ui_rect.h"
 #include "support/engine_test.h"
 
@@ -194,6 +195,35 @@ TEST_F(RendererTest, TheWorldIsLeftOutOnlyUnderABarThatHidesItAcrossTheWindow) {
     paint.color.a = 1;
     place.anchorMin.x = 0.1f;
     EXPECT_THAT(ColorAt(-0.53f, 0.9f), Shows(kGreen)) << "Beside a narrower bar.";
+}
+
+TEST_F(RendererTest, BehindAStillScreenTheWorldIsDrawnAgainOnceItsPictureIsOldOrTheCameraMoves) {
+    SceneObject& box = AddBox({0, 0, 2}, Vec3{1}, kRed).Object();
+    CanvasGroup& screen = Scene().AddChild("Still screen").Add<CanvasGroup>();
+    screen.Object().Add<StillScreen>();
+    const Vec3 inSight{0, 0, 2};
+    const Vec3 outOfSight{9, 0, 2};
+    screen.Object().Add<Canvas>();
+    SceneObject& patch = screen.Object().AddChild("Patch");
+    UiRect& place = patch.Add<UiRect>();
+    place.anchorMin = Vec2{0.4f};
+    place.anchorMax = Vec2{0.6f};
+    patch.Add<Image>().color = kGreen;
+    EXPECT_THAT(ColorAt(0, 0), Shows(kGreen));
+
+    patch.SetActive(false);
+    box.SetPosition(outOfSight);
+    EXPECT_THAT(ColorAt(0, 0), Shows(kRed)) << "kept, and shown again under what the screen draws";
+    Frames(3);
+    EXPECT_THAT(ColorAt(0, 0), Shows(kBlack)) << "old";
+
+    box.SetPosition(inSight);
+    camera.Object().SetRotation(FromEuler({0, 0.1f, 0}));
+    EXPECT_THAT(ColorAt(0, 0), Shows(kRed)) << "The camera turned.";
+
+    screen.alpha = 0.5f;
+    box.SetPosition(outOfSight);
+    EXPECT_THAT(ColorAt(0, 0), Shows(kBlack)) << "The screen is fading.";
 }
 
 TEST_F(RendererTest, AScreenshotThatCannotBeWrittenSaysSo) {

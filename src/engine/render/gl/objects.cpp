@@ -78,6 +78,14 @@ void Framebuffer::AddDepth() {
     Check();
 }
 
+void Framebuffer::CopyTo(GLint destination) const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, name_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+}
+
 void Framebuffer::Check() const {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError(Format("OpenGL cannot draw a picture of {}x{} pixels.", width_, height_));

@@ -88,6 +88,10 @@ public:
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, name_); }
     /// What has been drawn, to be read by a shader.
     const Texture& Picture() const { return color_; }
+    /// Copies the picture to the same place in another framebuffer, which is left bound, and turns the
+    /// scissor test off: so, with the same texels on both sides, a software driver copies memory and runs no
+    /// shader.
+    void CopyTo(GLint destination) const;
 
 private:
     void Check() const;

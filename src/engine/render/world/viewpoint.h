@@ -16,6 +16,7 @@ public:
     Viewpoint(const Camera& camera, Vec2 screenSize);
 
     Vec3 Eye() const { return eye_; }
+    const Mat4& WorldToClip() const { return worldToClip_; }
     Quat Rotation() const;
     /// How far in front of the camera a point is.
     float Depth(Vec3 point) const { return dot(point - eye_, forward_); }

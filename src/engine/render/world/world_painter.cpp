@@ -20,9 +20,29 @@ constexpr float kCullingMargin = 0.2f;
 
 constexpr int kWarmUpFrames = 3;
 constexpr int kSegmentsTooManyToMerge = 32;
+/// Behind a still screen, the world is drawn in one frame of this many: twenty times a second at 60 frames,
+/// often enough for what drifts there, such as clouds and the runner's idling.
+constexpr long kKeptFrames = 3;
+/// A camera that moves less than this, in any element of its matrix, stands: by a fraction of a pixel.
+constexpr float kStandingCamera = 1e-4f;
 
 const Material kPlainWhite;
 const Material kGlowing{.lit = false};
+
+bool IsAnythingFlying(const Viewpoint& view) {
+    return std::ranges::any_of(ParticleSystem::AllLive(), [&](const ParticleSystem* system) {
+        return system->IsPlaying() && view.SeesLayerOf(system->Object());
+    });
+}
+
+bool Stands(const Mat4& now, const Mat4& before) {
+    float moved = 0;
+    for (int column = 0; column < 4; ++column) {
+        const Vec4 change = glm::abs(now[column] - before[column]);
+        moved = std::max({moved, change.x, change.y, change.z, change.w});
+    }
+    return moved < kStandingCamera;
+}
 
 }  // namespace
 
@@ -32,8 +52,13 @@ WorldPainter::WorldPainter() {
     grounds_.reserve(kExpectedShadows);
 }
 
-void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, Vec2 rows) {
+void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, Vec2 rows, bool mayKeep) {
     const Viewpoint view(camera, size);
+    const bool keep = mayKeep && !IsAnythingFlying(view);
+    if (keep && IsKeptFor(view, size, rows)) {
+        picture_.ShowKept();
+        return;
+    }
     Clear();
     GatherMeshes(view);
     for (const Bounds& caster : casters_) {
@@ -41,7 +66,15 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, Vec2 rows) {
     }
     for (const ParticleSystem* system : ParticleSystem::AllLive()) GatherParticles(*system, view);
     for (const Label3D* label : Label3D::AllLive()) labels_.Add(*label, view);
-    PaintGathered(view, size, rows);
+    PaintGathered(view, size, rows, keep);
+    kept_.reset();
+    if (keep) kept_ = Kept{Clock::Get().FrameNumber(), size, rows, view.WorldToClip()};
+}
+
+bool WorldPainter::IsKeptFor(const Viewpoint& view, glm::ivec2 size, Vec2 rows) const {
+    return kept_ && kept_->size == size && kept_->rows == rows &&
+           Clock::Get().FrameNumber() - kept_->frame < kKeptFrames &&
+           Stands(view.WorldToClip(), kept_->worldToClip);
 }
 
 void WorldPainter::WarmUp(glm::ivec2 size) {
@@ -121,7 +154,7 @@ void WorldPainter::PaintLabels(const Viewpoint& view) {
     glDepthMask(GL_FALSE);
 }
 
-void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 rows) {
+void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 rows, bool keep) {
     const double time = Clock::Get().Now();
     // A row more on each side, for the edge filter to read.
     const int top = std::max(static_cast<int>(rows.x) - 1, 0);
@@ -153,7 +186,7 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 ro
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    picture_.End();
+    picture_.End(keep);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -14,6 +14,7 @@ void WorldPicture::Begin(glm::ivec2 size) {
     if (std::exchange(size_, size) != size) {
         target_.emplace(size.x, size.y);
         target_->AddDepth();
+        kept_.reset();
     }
     target_->Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -26,12 +27,20 @@ void WorldPicture::PaintSky(const Viewpoint& view) const {
     gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyCells.x + 1), kSkyCells.y);
 }
 
-void WorldPicture::End() {
-    glBindFramebuffer(GL_FRAMEBUFFER, destination_);
+void WorldPicture::End(bool keep) {
+    if (keep && !kept_) kept_.emplace(size_.x, size_.y);
+    keep ? kept_->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, destination_);
     smoother_.Use();
     target_->Picture().Bind();
     noVertices_.Bind();
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    if (keep) kept_->CopyTo(destination_);
+}
+
+void WorldPicture::ShowKept() const {
+    GLint destination = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
+    kept_->CopyTo(destination);
 }
 
 }  // namespace engine

@@ -18,7 +18,10 @@ public:
     /// Fills with sky what is still empty at the far end of depth. After the solid things, the early depth
     /// test skips what they hide, and before the see-through ones, which blend over it.
     void PaintSky(const Viewpoint& view) const;
-    void End();
+    /// Hands the picture on. One that is kept can be handed on again by `ShowKept`, in place of a new one.
+    void End(bool keep = false);
+    /// Of the last picture kept, which must be of the size of the last `Begin`.
+    void ShowKept() const;
 
 private:
     gl::Program sky_ = WorldProgram("sky");
@@ -26,6 +29,8 @@ private:
     gl::VertexArray noVertices_;
     glm::ivec2 size_{0};
     std::optional<gl::Framebuffer> target_;
+    /// Softened: the filter's pass costs as much as a copy and more.
+    std::optional<gl::Framebuffer> kept_;
     GLint destination_ = 0;
 };
 
