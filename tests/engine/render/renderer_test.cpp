@@ -218,7 +218,7 @@ TEST_F(RendererTest, BehindAStillScreenTheWorldIsDrawnAgainOnceItsPictureIsOldOr
     EXPECT_THAT(ColorAt(0, 0), Shows(kBlack)) << "old";
 
     box.SetPosition(inSight);
-    camera.Object().SetRotation(FromEuler({0, 0.1f, 0}));
+    camera.Object().SetRotation(FromEuler({0, 1, 0}));
     EXPECT_THAT(ColorAt(0, 0), Shows(kRed)) << "The camera turned.";
 
     screen.alpha = 0.5f;

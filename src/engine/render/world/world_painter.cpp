@@ -23,8 +23,9 @@ constexpr int kSegmentsTooManyToMerge = 32;
 /// Behind a still screen, the world is drawn in one frame of this many: twenty times a second at 60 frames,
 /// often enough for what drifts there, such as clouds and the runner's idling.
 constexpr long kKeptFrames = 3;
-/// A camera that moves less than this, in any element of its matrix, stands: by a fraction of a pixel.
-constexpr float kStandingCamera = 1e-4f;
+/// A camera stands while its picture has moved by less than this many pixels since the kept one, as seen a
+/// unit away: what is further moves as far when it turns and less when it goes.
+constexpr float kStandingPixels = 0.25f;
 
 const Material kPlainWhite;
 const Material kGlowing{.lit = false};
@@ -35,13 +36,19 @@ bool IsAnythingFlying(const Viewpoint& view) {
     });
 }
 
-bool Stands(const Mat4& now, const Mat4& before) {
+/// The most that a corner of the picture has moved, in pixels, for a thing a unit away.
+float PixelsMoved(const Mat4& before, Vec3 eye, const Mat4& now, Vec2 size) {
+    const Mat4 clipToWorld = glm::inverse(before);
     float moved = 0;
-    for (int column = 0; column < 4; ++column) {
-        const Vec4 change = glm::abs(now[column] - before[column]);
-        moved = std::max({moved, change.x, change.y, change.z, change.w});
+    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+        const Vec4 onNearPlane = clipToWorld * Vec4{corner, -1, 1};
+        const Vec3 along = glm::normalize(Vec3{onNearPlane} / onNearPlane.w - eye);
+        const Vec4 clip = now * Vec4{eye + along, 1};
+        if (clip.w <= 0) return INFINITY;
+        const Vec2 pixels = glm::abs(Vec2{clip} / clip.w - corner) * size / 2.0f;
+        moved = std::max({moved, pixels.x, pixels.y});
     }
-    return moved < kStandingCamera;
+    return moved;
 }
 
 }  // namespace
@@ -68,13 +75,13 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, Vec2 rows, bool 
     for (const Label3D* label : Label3D::AllLive()) labels_.Add(*label, view);
     PaintGathered(view, size, rows, keep);
     kept_.reset();
-    if (keep) kept_ = Kept{Clock::Get().FrameNumber(), size, rows, view.WorldToClip()};
+    if (keep) kept_ = Kept{Clock::Get().FrameNumber(), size, rows, view.WorldToClip(), view.Eye()};
 }
 
 bool WorldPainter::IsKeptFor(const Viewpoint& view, glm::ivec2 size, Vec2 rows) const {
     return kept_ && kept_->size == size && kept_->rows == rows &&
            Clock::Get().FrameNumber() - kept_->frame < kKeptFrames &&
-           Stands(view.WorldToClip(), kept_->worldToClip);
+           PixelsMoved(kept_->worldToClip, kept_->eye, view.WorldToClip(), size) < kStandingPixels;
 }
 
 void WorldPainter::WarmUp(glm::ivec2 size) {

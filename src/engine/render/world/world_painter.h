@@ -30,6 +30,7 @@ private:
         glm::ivec2 size;
         Vec2 rows;
         Mat4 worldToClip;
+        Vec3 eye;
     };
 
     bool IsKeptFor(const Viewpoint& view, glm::ivec2 size, Vec2 rows) const;
