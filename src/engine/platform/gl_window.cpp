@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -72,6 +73,19 @@ void ChooseRasterThreads(Vec2 size) {
     setenv("LP_NUM_THREADS", std::to_string(std::clamp(wanted, 1, std::max(cores, 1))).c_str(), 0);
 }
 
+/// The software driver takes a few megabytes in small blocks for each frame it draws, and gives them all back
+/// at its end. By default the allocator then hands the heap's free top back to the system, and the next frame
+/// takes the same pages again, one fault at a time: some 30,000 faults a second on the start screen. Holding
+/// on to that much leaves the peak where it is, for the pages were taken anyway.
+void KeepFreedFrameBlocks() {
+    constexpr int kKeptFreeTop = 64 << 20;
+    // Setting one threshold fixes the other, which would otherwise rise with the largest block freed, so it
+    // is set too, to the most that it would rise to.
+    constexpr int kLeastMapped = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeTop);
+    mallopt(M_MMAP_THRESHOLD, kLeastMapped);
+}
+
 /// The leak checker takes what a driver keeps in its statics for lost, once the driver has been unloaded.
 [[maybe_unused]] void KeepLibrariesLoaded() {
     std::vector<std::string> paths;
@@ -98,6 +112,7 @@ GlWindow::Video::~Video() {
 
 GlWindow::GlWindow(Vec2 pictureSize) : video_(kOffScreenDriver) {
     ChooseRasterThreads(pictureSize);
+    KeepFreedFrameBlocks();
     Open("", Vec2{1}, SDL_WINDOW_HIDDEN);
 }
 
@@ -106,6 +121,7 @@ GlWindow::GlWindow(const std::string& title, Vec2 size) : video_(DriversToTry())
         throw FatalError(Format("There is no display to open a window on: {}.", NoDisplayAdvice()));
     }
     ChooseRasterThreads(size);  // Before the driver is loaded, which the window does.
+    KeepFreedFrameBlocks();
     Open(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(Handle(), kSmallestSide, kSmallestSide);
 }
