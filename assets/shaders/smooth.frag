@@ -5,6 +5,8 @@
 // edge and picks the nearest pixel, at a cost below that of working out and clamping each pixel's place.
 
 uniform sampler2D picture;
+// Writes the rows in the other order.
+uniform bool upsideDown;
 
 out vec4 result;
 
@@ -28,8 +30,11 @@ float BrightnessOf(vec3 color) {
 }
 
 void main() {
-    pixelSize = 1.0 / vec2(textureSize(picture, 0));
-    point = gl_FragCoord.xy * pixelSize;
+    vec2 size = vec2(textureSize(picture, 0));
+    pixelSize = 1.0 / size;
+    vec2 pixel = gl_FragCoord.xy;
+    if (upsideDown) pixel.y = size.y - pixel.y;
+    point = pixel * pixelSize;
     vec3 middle = At(0.0, 0.0);
     vec3 northWest = At(-1.0, 1.0), northEast = At(1.0, 1.0), southWest = At(-1.0, -1.0), southEast = At(1.0, -1.0);
     float m = BrightnessOf(middle);

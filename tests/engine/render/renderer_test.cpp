@@ -198,11 +198,11 @@ TEST_F(RendererTest, TheWorldIsLeftOutOnlyUnderABarThatHidesItAcrossTheWindow) {
 }
 
 TEST_F(RendererTest, BehindAStillScreenTheWorldIsDrawnAgainOnceItsPictureIsOldOrTheCameraMoves) {
-    SceneObject& box = AddBox({0, 0, 2}, Vec3{1}, kRed).Object();
+    const Vec3 inSight{0, 1, 2};  // Above the middle, where a picture upside down would not show it.
+    const Vec3 outOfSight{9, 1, 2};
+    SceneObject& box = AddBox(inSight, Vec3{1}, kRed).Object();
     CanvasGroup& screen = Scene().AddChild("Still screen").Add<CanvasGroup>();
     screen.Object().Add<StillScreen>();
-    const Vec3 inSight{0, 0, 2};
-    const Vec3 outOfSight{9, 0, 2};
     screen.Object().Add<Canvas>();
     SceneObject& patch = screen.Object().AddChild("Patch");
     UiRect& place = patch.Add<UiRect>();
@@ -213,17 +213,18 @@ TEST_F(RendererTest, BehindAStillScreenTheWorldIsDrawnAgainOnceItsPictureIsOldOr
 
     patch.SetActive(false);
     box.SetPosition(outOfSight);
-    EXPECT_THAT(ColorAt(0, 0), Shows(kRed)) << "kept, and shown again under what the screen draws";
+    EXPECT_THAT(ColorAt(0, 0.5f), Shows(kRed)) << "kept, and shown again under what the screen draws";
+    EXPECT_THAT(ColorAt(0, -0.5f), Shows(kBlack)) << "the right way up";
     Frames(3);
-    EXPECT_THAT(ColorAt(0, 0), Shows(kBlack)) << "old";
+    EXPECT_THAT(ColorAt(0, 0.5f), Shows(kBlack)) << "old";
 
     box.SetPosition(inSight);
     camera.Object().SetRotation(FromEuler({0, 1, 0}));
-    EXPECT_THAT(ColorAt(0, 0), Shows(kRed)) << "The camera turned.";
+    EXPECT_THAT(ColorAt(0, 0.5f), Shows(kRed)) << "The camera turned.";
 
     screen.alpha = 0.5f;
     box.SetPosition(outOfSight);
-    EXPECT_THAT(ColorAt(0, 0), Shows(kBlack)) << "The screen is fading.";
+    EXPECT_THAT(ColorAt(0, 0.5f), Shows(kBlack)) << "The screen is fading.";
 }
 
 TEST_F(RendererTest, AScreenshotThatCannotBeWrittenSaysSo) {

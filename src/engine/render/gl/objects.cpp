@@ -1,6 +1,9 @@
 #include "engine/render/gl/objects.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 
 #include "engine/base/error.h"
@@ -14,6 +17,33 @@ long drawCallsMade = 0;
 /// OpenGL takes an offset into a buffer as a pointer.
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
+}
+
+bool CanStoreBgra() {
+    static const bool can = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+            if (name && std::strcmp(name, "GL_EXT_texture_format_BGRA8888") == 0) return true;
+        }
+        return false;
+    }();
+    return can;
+}
+
+/// How the pixels handed over are laid out. For four bytes in the window's order, that is the format
+/// stored too.
+GLenum FormatOf(Texels texels) {
+    switch (texels) {
+        case Texels::Gray:
+            return GL_RED;
+        case Texels::Bgra:
+            return GL_BGRA_EXT;
+        case Texels::Rgba:
+            break;
+    }
+    return GL_RGBA;
 }
 
 }  // namespace
@@ -32,13 +62,14 @@ void VertexArray::SetLayout(std::initializer_list<int> sizes, GLuint firstLocati
     }
 }
 
-Texture::Texture(int width, int height, const void* pixels, Texels texels) : texels_(texels) {
+Texture::Texture(int width, int height, const void* pixels, Texels texels)
+    : texels_(texels == Texels::Bgra && !CanStoreBgra() ? Texels::Rgba : texels) {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const bool isGray = texels == Texels::Gray;
-    glTexImage2D(GL_TEXTURE_2D, 0, isGray ? GL_R8 : GL_RGBA8, width, height, 0, isGray ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels);
-    if (isGray) {
+    const GLenum format = FormatOf(texels_);
+    const GLint stored = texels_ == Texels::Gray ? GL_R8 : texels_ == Texels::Rgba ? GL_RGBA8 : format;
+    glTexImage2D(GL_TEXTURE_2D, 0, stored, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    if (texels_ == Texels::Gray) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
@@ -49,8 +80,7 @@ Texture::Texture(int width, int height, const void* pixels, Texels texels) : tex
 
 void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, texels_ == Texels::Gray ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, FormatOf(texels_), GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::MakeMipmaps() {
@@ -59,8 +89,8 @@ void Texture::MakeMipmaps() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
-Framebuffer::Framebuffer(int width, int height)
-    : width_(width), height_(height), color_(width, height, nullptr) {
+Framebuffer::Framebuffer(int width, int height, Texels texels)
+    : width_(width), height_(height), color_(width, height, nullptr, texels) {
     // Read back pixel for pixel: a nearest read costs a software driver a third of a filtered one.
     color_.Bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -78,11 +108,13 @@ void Framebuffer::AddDepth() {
     Check();
 }
 
-void Framebuffer::CopyTo(GLint destination) const {
+void Framebuffer::CopyTo(GLint destination, bool upsideDown) const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLint bottom = upsideDown ? height_ : 0;
+    glBlitFramebuffer(0, bottom, width_, height_ - bottom, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 

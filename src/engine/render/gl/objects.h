@@ -58,8 +58,10 @@ private:
     Name<glGenVertexArrays, glDeleteVertexArrays> name_;
 };
 
-/// What a texel holds: four bytes, or one that a shader reads in all four channels.
-enum class Texels { Rgba, Gray };
+/// What a texel holds: four bytes, or one that a shader reads in all four channels. `Bgra` is the order of a
+/// window's pixels, so that a software driver copies a picture to the window as it is; a driver that cannot
+/// store that order gets `Rgba` in its place.
+enum class Texels { Rgba, Gray, Bgra };
 
 /// Pixels with no padding, filtered linearly and clamped at the texture's edges.
 class Texture {
@@ -82,7 +84,7 @@ private:
 /// when the driver cannot make it.
 class Framebuffer {
 public:
-    Framebuffer(int width, int height);
+    Framebuffer(int width, int height, Texels texels = Texels::Rgba);
 
     void AddDepth();
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, name_); }
@@ -90,8 +92,9 @@ public:
     const Texture& Picture() const { return color_; }
     /// Copies the picture to the same place in another framebuffer, which is left bound, and turns the
     /// scissor test off: so, with the same texels on both sides, a software driver copies memory and runs no
-    /// shader.
-    void CopyTo(GLint destination) const;
+    /// shader. A software driver keeps a window's rows from the top down, and a framebuffer's from the bottom
+    /// up; a picture drawn `upsideDown` is turned the right way up on its way to the window by that alone.
+    void CopyTo(GLint destination, bool upsideDown = false) const;
 
 private:
     void Check() const;

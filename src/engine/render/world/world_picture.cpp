@@ -28,19 +28,20 @@ void WorldPicture::PaintSky(const Viewpoint& view) const {
 }
 
 void WorldPicture::End(bool keep) {
-    if (keep && !kept_) kept_.emplace(size_.x, size_.y);
+    if (keep && !kept_) kept_.emplace(size_.x, size_.y, gl::Texels::Bgra);
     keep ? kept_->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, destination_);
     smoother_.Use();
+    smoother_.Set("upsideDown", keep ? 1.0f : 0.0f);
     target_->Picture().Bind();
     noVertices_.Bind();
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
-    if (keep) kept_->CopyTo(destination_);
+    if (keep) kept_->CopyTo(destination_, true);
 }
 
 void WorldPicture::ShowKept() const {
     GLint destination = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
-    kept_->CopyTo(destination);
+    kept_->CopyTo(destination, true);
 }
 
 }  // namespace engine
