@@ -7,6 +7,16 @@ void main() {
     color = vTint;
 }
 
+#elif defined(UNTONED)
+
+in vec2 vTexturePoint;
+
+uniform sampler2D page;
+
+void main() {
+    color = texture(page, vTexturePoint) * vTint;
+}
+
 #else
 
 in vec2 vTexturePoint;

@@ -3,7 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/label_3d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/still_screen.h"
 #include "engine/ui/ui_rect.h"
@@ -195,6 +197,36 @@ TEST_F(RendererTest, TheWorldIsLeftOutOnlyUnderABarThatHidesItAcrossTheWindow) {
     paint.color.a = 1;
     place.anchorMin.x = 0.1f;
     EXPECT_THAT(ColorAt(-0.53f, 0.9f), Shows(kGreen)) << "Beside a narrower bar.";
+}
+
+TEST_F(RendererTest, APictureTakesItsTintAndAlphaAndGreysOnAButtonThatCannotBePressed) {
+    AddBox({0, 0, 2}, {20, 20, 1}, kBlue);
+    SceneObject& canvas = Scene().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    struct Case {
+        float left;
+        Color tint;
+        bool onDisabledButton;
+        Color seen;
+    };
+    const Case cases[] = {
+        {0.0f, kRed, false, kRed},
+        {0.25f, {0, 1, 0, 0.5f}, false, {0, 0.5f, 0.5f, 1}},
+        {0.5f, kGreen, true, {0.495f, 0.595f, 0.495f, 1}},  // Nine tenths of the way to its brightness.
+    };
+    for (const Case& one : cases) {
+        SceneObject& picture = canvas.AddChild("Picture");
+        UiRect& place = picture.Add<UiRect>();
+        place.anchorMin = {one.left, 0};
+        place.anchorMax = {one.left + 0.25f, 1};
+        picture.Add<Image>(Sprite("blank")).color = one.tint;
+        if (one.onDisabledButton) picture.Add<Button>().interactable = false;
+    }
+    for (const Case& one : cases) {
+        const float x =
+            (one.left + 0.125f) * 2 - 1;  // Half heights from the middle, in a picture half as wide.
+        EXPECT_THAT(ColorAt(x * 0.5625f, 0), Shows(one.seen)) << one.left;
+    }
 }
 
 TEST_F(RendererTest, BehindAStillScreenTheWorldIsDrawnAgainOnceItsPictureIsOldOrTheCameraMoves) {

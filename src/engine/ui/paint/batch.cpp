@@ -22,7 +22,10 @@ Batch::Batch() {
 }
 
 void Batch::AddTriangle(const Ink& ink, const std::array<Corner, 3>& corners) {
-    if (runs_.empty() || runs_.back().page != ink.page) runs_.push_back({ink.page, 0});
+    const bool isToned = ink.gain != 1 || ink.bias != 0 || ink.greyness != 0;
+    if (runs_.empty() || runs_.back().page != ink.page || runs_.back().isToned != isToned) {
+        runs_.push_back({ink.page, isToned, 0});
+    }
     runs_.back().count += 3;
     const Color tint = Premultiplied(ink);
     for (const Corner& corner : corners) {
@@ -55,7 +58,7 @@ void Batch::Draw(Vec2 windowSize) {
     if (runs_.empty()) return;
     layout_.Bind();
     buffer_.Upload(vertices_);
-    for (const gl::Program* program : {&plain_, &textured_}) {
+    for (const gl::Program* program : {&plain_, &toned_, &untoned_}) {
         program->Use();
         program->Set("windowSize", windowSize);
     }
@@ -63,12 +66,17 @@ void Batch::Draw(Vec2 windowSize) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     int first = 0;
     for (const Run& run : runs_) {
-        (run.page ? textured_ : plain_).Use();
+        ProgramFor(run).Use();
         if (run.page) run.page->Bind();
         gl::DrawArrays(GL_TRIANGLES, first, run.count);
         first += run.count;
     }
     glDisable(GL_BLEND);
+}
+
+const gl::Program& Batch::ProgramFor(const Run& run) const {
+    if (!run.page) return plain_;
+    return run.isToned ? toned_ : untoned_;
 }
 
 }  // namespace engine::paint

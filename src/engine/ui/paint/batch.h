@@ -26,7 +26,7 @@ struct Corner {
     float coverage = 1;
 };
 
-/// Collects a frame's triangles, and draws each run of them that shares a page in one call.
+/// Collects a frame's triangles, and draws each run of them that shares a page and a program in one call.
 class Batch {
 public:
     Batch();
@@ -53,10 +53,16 @@ private:
     };
     struct Run {
         const gl::Texture* page;
+        bool isToned;
         int count;
     };
 
-    gl::Program textured_{"ui"};
+    const gl::Program& ProgramFor(const Run& run) const;
+
+    gl::Program toned_{"ui"};
+    /// Texels as they are, tinted: the same colours as `toned_` at its gain of 1, bias of 0 and no grey,
+    /// which a software driver works out in less time a pixel.
+    gl::Program untoned_{"ui", "#define UNTONED"};
     gl::Program plain_{"ui", "#define PLAIN"};
     gl::Buffer buffer_;
     gl::VertexArray layout_;
