@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/mesh/solids.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/camera.h"
@@ -214,18 +216,18 @@ TEST_F(RendererTest, APictureTakesItsTintAndAlphaAndGreysOnAButtonThatCannotBePr
         {0.25f, {0, 1, 0, 0.5f}, false, {0, 0.5f, 0.5f, 1}},
         {0.5f, kGreen, true, {0.495f, 0.595f, 0.495f, 1}},  // Nine tenths of the way to its brightness.
     };
-    for (const Case& one : cases) {
+    // A draw call of pictures that need no toning takes a plainer shader, until one of them needs it.
+    for (const Case& added : cases) {
         SceneObject& picture = canvas.AddChild("Picture");
         UiRect& place = picture.Add<UiRect>();
-        place.anchorMin = {one.left, 0};
-        place.anchorMax = {one.left + 0.25f, 1};
-        picture.Add<Image>(Sprite("blank")).color = one.tint;
-        if (one.onDisabledButton) picture.Add<Button>().interactable = false;
-    }
-    for (const Case& one : cases) {
-        const float x =
-            (one.left + 0.125f) * 2 - 1;  // Half heights from the middle, in a picture half as wide.
-        EXPECT_THAT(ColorAt(x * 0.5625f, 0), Shows(one.seen)) << one.left;
+        place.anchorMin = {added.left, 0};
+        place.anchorMax = {added.left + 0.25f, 1};
+        picture.Add<Image>(Sprite("blank")).color = added.tint;
+        if (added.onDisabledButton) picture.Add<Button>().interactable = false;
+        for (const Case& one : std::span{cases}.first(&added - cases + 1)) {
+            const float x = (one.left + 0.125f) * 2 - 1;  // In half heights, in a picture half as wide.
+            EXPECT_THAT(ColorAt(x * 0.5625f, 0), Shows(one.seen)) << one.left << " with " << added.left;
+        }
     }
 }
 

@@ -22,10 +22,9 @@ Batch::Batch() {
 }
 
 void Batch::AddTriangle(const Ink& ink, const std::array<Corner, 3>& corners) {
-    const bool isToned = ink.gain != 1 || ink.bias != 0 || ink.greyness != 0;
-    if (runs_.empty() || runs_.back().page != ink.page || runs_.back().isToned != isToned) {
-        runs_.push_back({ink.page, isToned, 0});
-    }
+    if (runs_.empty() || runs_.back().page != ink.page) runs_.push_back({ink.page, false, 0});
+    // A run takes the shader of its most demanding triangle, so that it stays one draw call.
+    runs_.back().isToned |= ink.gain != 1 || ink.bias != 0 || ink.greyness != 0;
     runs_.back().count += 3;
     const Color tint = Premultiplied(ink);
     for (const Corner& corner : corners) {

@@ -61,7 +61,7 @@ private:
 
     gl::Program toned_{"ui"};
     /// Texels as they are, tinted: the same colours as `toned_` at its gain of 1, bias of 0 and no grey,
-    /// which a software driver works out in less time a pixel.
+    /// which a software driver works out in less time a pixel. For a run with no glyph and nothing grey.
     gl::Program untoned_{"ui", "#define UNTONED"};
     gl::Program plain_{"ui", "#define PLAIN"};
     gl::Buffer buffer_;
