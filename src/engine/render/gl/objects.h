@@ -92,8 +92,9 @@ public:
     const Texture& Picture() const { return color_; }
     /// Copies the picture to the same place in another framebuffer, which is left bound, and turns the
     /// scissor test off: so, with the same texels on both sides, a software driver copies memory and runs no
-    /// shader. A software driver keeps a window's rows from the top down, and a framebuffer's from the bottom
-    /// up; a picture drawn `upsideDown` is turned the right way up on its way to the window by that alone.
+    /// shader. With `upsideDown`, the copy turns the picture over: a software driver keeps a window's rows
+    /// from the top down and a framebuffer's from the bottom up, so a picture kept upside down reaches the
+    /// window as a plain copy of memory.
     void CopyTo(GLint destination, bool upsideDown = false) const;
 
 private:

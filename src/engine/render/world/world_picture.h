@@ -30,8 +30,8 @@ private:
     glm::ivec2 size_{0};
     std::optional<gl::Framebuffer> target_;
     /// Softened: the filter's pass costs as much as a copy and more. Kept upside down, in the window's order
-    /// of bytes: so a software driver copies it to the window as memory, with no pass of a shader, in a
-    /// tenth of the time.
+    /// of bytes: so a software driver copies it to the window as memory, with no pass of a shader, in a fifth
+    /// of the time or less.
     std::optional<gl::Framebuffer> kept_;
     GLint destination_ = 0;
 };
