@@ -86,6 +86,12 @@ void KeepFreedFrameBlocks() {
     mallopt(M_MMAP_THRESHOLD, kLeastMapped);
 }
 
+/// Both before the driver is loaded, which opening the window does.
+void PrepareSoftwareDriver(Vec2 pictureSize) {
+    ChooseRasterThreads(pictureSize);
+    KeepFreedFrameBlocks();
+}
+
 /// The leak checker takes what a driver keeps in its statics for lost, once the driver has been unloaded.
 [[maybe_unused]] void KeepLibrariesLoaded() {
     std::vector<std::string> paths;
@@ -111,8 +117,7 @@ GlWindow::Video::~Video() {
 }
 
 GlWindow::GlWindow(Vec2 pictureSize) : video_(kOffScreenDriver) {
-    ChooseRasterThreads(pictureSize);
-    KeepFreedFrameBlocks();
+    PrepareSoftwareDriver(pictureSize);
     Open("", Vec2{1}, SDL_WINDOW_HIDDEN);
 }
 
@@ -120,8 +125,7 @@ GlWindow::GlWindow(const std::string& title, Vec2 size) : video_(DriversToTry())
     if (FellBackOffScreen()) {
         throw FatalError(Format("There is no display to open a window on: {}.", NoDisplayAdvice()));
     }
-    ChooseRasterThreads(size);  // Before the driver is loaded, which the window does.
-    KeepFreedFrameBlocks();
+    PrepareSoftwareDriver(size);
     Open(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(Handle(), kSmallestSide, kSmallestSide);
 }
