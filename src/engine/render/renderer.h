@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/base/math.h"
+
 namespace engine {
 
 /// Draws frames. It needs a current OpenGL context for as long as it exists.
@@ -20,6 +22,10 @@ public:
 
 private:
     struct Painters;
+
+    /// Behind a still screen.
+    void DrawStill(glm::ivec2 size, Vec2 rows);
+
     std::unique_ptr<Painters> painters_;
     int drawCalls_ = 0;
 };

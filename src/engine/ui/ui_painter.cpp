@@ -41,8 +41,8 @@ void UiPainter::Gather() {
     WalkUi([this](UiElement& element) { return PaintElement(element); });
 }
 
-void UiPainter::Paint() {
-    batch_.Draw(paintedSize_);
+void UiPainter::Paint(bool upsideDown) {
+    batch_.Draw(paintedSize_, upsideDown);
 }
 
 void UiPainter::DropStalePictures() {

@@ -11,9 +11,11 @@ public:
     /// Collects the frame's UI, which tells what of the window it leaves open.
     void Gather();
     Vec2 OpenRows() const { return batch_.OpenRows(); }
-    /// What was gathered, over the bound framebuffer, which has the device's screen size. Depth test and
-    /// culling must be off.
-    void Paint();
+    /// What was gathered, over the bound framebuffer, which has the device's screen size and may be kept
+    /// upside down. Depth test and culling must be off; a scissor test leaves the rest as it was.
+    void Paint(bool upsideDown = false);
+    /// Where what was gathered differs from what was painted last.
+    paint::Changes Changed() const { return batch_.Changed(); }
 
 private:
     void DropStalePictures();

@@ -48,8 +48,9 @@ protected:
     }
 
     /// The colour at so many half heights of the picture to the right of its centre, and above it.
-    Color ColorAt(float x, float y) {
-        const Bitmap picture = screenshots.Take();
+    Color ColorAt(float x, float y) { return ColorIn(screenshots.Take(), x, y); }
+
+    static Color ColorIn(const Bitmap& picture, float x, float y) {
         const std::uint8_t* pixel =
             picture.At((picture.width + x * picture.height) / 2, (1 - y) * picture.height / 2);
         return Color{pixel[0], pixel[1], pixel[2], pixel[3]} / 255.0f;
@@ -259,6 +260,58 @@ TEST_F(RendererTest, BehindAStillScreenTheWorldIsDrawnAgainOnceItsPictureIsOldOr
     screen.alpha = 0.5f;
     box.SetPosition(outOfSight);
     EXPECT_THAT(ColorAt(0, 0.5f), Shows(kBlack)) << "The screen is fading.";
+}
+
+/// Over a red wall that fills the picture.
+class StillScreenTest : public RendererTest {
+protected:
+    StillScreenTest() {
+        AddBox({0, 0, 6}, {20, 20, 6}, kRed);
+        screen.Add<StillScreen>();
+        screen.Add<Canvas>();
+    }
+
+    /// A plain picture between those shares of the window's width and height, from the bottom left.
+    SceneObject& AddPatch(Vec2 min, Vec2 max, Color color) {
+        SceneObject& patch = screen.AddChild("Patch");
+        UiRect& place = patch.Add<UiRect>();
+        place.anchorMin = min;
+        place.anchorMax = max;
+        patch.Add<Image>().color = color;
+        return patch;
+    }
+
+    SceneObject& screen = Scene().AddChild("Still screen");
+};
+
+TEST_F(StillScreenTest, WhereAPictureMovedOrFadedTheWorldShowsAgainAndTheRestIsKept) {
+    UiRect& place = AddPatch({0.1f, 0.4f}, {0.3f, 0.6f}, kGreen).Require<UiRect>();
+    Image& fading = AddPatch({0.4f, 0.1f}, {0.6f, 0.2f}, kBlue).Require<Image>();
+    AddPatch({0.4f, 0.8f}, {0.6f, 0.9f}, kBlue);
+    EXPECT_THAT(ColorAt(-0.4f, 0), Shows(kGreen));
+
+    place.anchorMin.x = 0.7f;
+    place.anchorMax.x = 0.9f;
+    fading.color.a = 0;
+    Frames(1);
+    const Bitmap moved = screenshots.Take();
+    EXPECT_THAT(ColorIn(moved, 0.4f, 0), Shows(kGreen));
+    EXPECT_THAT(ColorIn(moved, -0.4f, 0), Shows(kRed)) << "where it was";
+    EXPECT_THAT(ColorIn(moved, 0, -0.7f), Shows(kRed)) << "faded";
+    EXPECT_THAT(ColorIn(moved, 0, 0.7f), Shows(kBlue)) << "as it was";
+
+    Frames(1);
+    EXPECT_THAT(ColorAt(0.4f, 0), Shows(kGreen)) << "nothing changed";
+}
+
+TEST_F(StillScreenTest, TheWorldFillsTheRowsThatABarAtTheTopLeavesOpen) {
+    AddPatch({0, 0.75f}, Vec2{1}, kBlue);
+
+    for (int frame = 0; frame < 3; ++frame, Frames(1)) {
+        const Bitmap picture = screenshots.Take();
+        EXPECT_THAT(ColorIn(picture, 0, 0.8f), Shows(kBlue));
+        EXPECT_THAT(ColorIn(picture, 0, -0.9f), Shows(kRed)) << "in frame " << frame;
+    }
 }
 
 TEST_F(RendererTest, AScreenshotThatCannotBeWrittenSaysSo) {

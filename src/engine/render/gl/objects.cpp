@@ -13,6 +13,7 @@ namespace engine::gl {
 namespace {
 
 long drawCallsMade = 0;
+long texelChanges = 0;
 
 /// OpenGL takes an offset into a buffer as a pointer.
 const void* Offset(std::size_t bytes) {
@@ -63,7 +64,7 @@ void VertexArray::SetLayout(std::initializer_list<int> sizes, GLuint firstLocati
 }
 
 Texture::Texture(int width, int height, const void* pixels, Texels texels)
-    : texels_(texels == Texels::Bgra && !CanStoreBgra() ? Texels::Rgba : texels) {
+    : texels_(texels == Texels::Bgra && !CanStoreBgra() ? Texels::Rgba : texels), stamp_(++texelChanges) {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum format = FormatOf(texels_);
@@ -81,12 +82,14 @@ Texture::Texture(int width, int height, const void* pixels, Texels texels)
 void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, FormatOf(texels_), GL_UNSIGNED_BYTE, pixels);
+    stamp_ = ++texelChanges;
 }
 
 void Texture::MakeMipmaps() {
     Bind();
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    stamp_ = ++texelChanges;
 }
 
 Framebuffer::Framebuffer(int width, int height, Texels texels)
@@ -109,12 +112,20 @@ void Framebuffer::AddDepth() {
 }
 
 void Framebuffer::CopyTo(GLint destination, bool upsideDown) const {
+    const int bottom = upsideDown ? height_ : 0;
+    Blit(destination, {{0, bottom}, {width_, height_ - bottom}}, Whole());
+}
+
+void Framebuffer::CopyTo(GLint destination, const PixelRect& pixels) const {
+    Blit(destination, pixels, pixels);
+}
+
+void Framebuffer::Blit(GLint destination, const PixelRect& from, const PixelRect& to) const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    const GLint bottom = upsideDown ? height_ : 0;
-    glBlitFramebuffer(0, bottom, width_, height_ - bottom, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(from.min.x, from.min.y, from.max.x, from.max.y, to.min.x, to.min.y, to.max.x, to.max.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 

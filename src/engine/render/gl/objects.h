@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <glm/vec2.hpp>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -63,6 +64,15 @@ private:
 /// store that order gets `Rgba` in its place.
 enum class Texels { Rgba, Gray, Bgra };
 
+/// Whole pixels, from `min` up to but not including `max`, counted from a picture's first row.
+struct PixelRect {
+    glm::ivec2 min{0};
+    glm::ivec2 max{0};
+
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    bool operator==(const PixelRect&) const = default;
+};
+
 /// Pixels with no padding, filtered linearly and clamped at the texture's edges.
 class Texture {
 public:
@@ -74,10 +84,13 @@ public:
     void Update(int x, int y, int width, int height, const void* pixels);
     /// For a picture that is drawn much smaller than it is. Call it again after an update.
     void MakeMipmaps();
+    /// Differs from what it was before the texels last changed, and from any other texture's.
+    long Stamp() const { return stamp_; }
 
 private:
     Name<glGenTextures, glDeleteTextures> name_;
     Texels texels_;
+    long stamp_;
 };
 
 /// Somewhere to draw, into a texture of a byte for each channel. It is left bound; `FatalError` is thrown
@@ -96,9 +109,14 @@ public:
     /// from the top down and a framebuffer's from the bottom up, so a picture kept upside down reaches the
     /// window as a plain copy of memory.
     void CopyTo(GLint destination, bool upsideDown = false) const;
+    /// Of only those pixels, to the same place, and with the picture the same way up on both sides.
+    void CopyTo(GLint destination, const PixelRect& pixels) const;
+    PixelRect Whole() const { return {{0, 0}, {width_, height_}}; }
 
 private:
     void Check() const;
+    /// `from` may run upwards, which turns the picture over.
+    void Blit(GLint destination, const PixelRect& from, const PixelRect& to) const;
 
     int width_;
     int height_;

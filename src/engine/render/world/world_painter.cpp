@@ -59,13 +59,19 @@ WorldPainter::WorldPainter() {
     grounds_.reserve(kExpectedShadows);
 }
 
-void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, Vec2 rows, bool mayKeep) {
+void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, Vec2 rows) {
+    PaintAnew(Viewpoint(camera, size), size, rows, false, false);
+}
+
+bool WorldPainter::PaintStill(const Camera& camera, glm::ivec2 size, Vec2 rows) {
     const Viewpoint view(camera, size);
-    const bool keep = mayKeep && !IsAnythingFlying(view);
-    if (keep && IsKeptFor(view, size, rows)) {
-        picture_.ShowKept();
-        return;
-    }
+    const bool keep = !IsAnythingFlying(view);
+    if (keep && IsKeptFor(view, size, rows)) return false;
+    PaintAnew(view, size, rows, keep, true);
+    return true;
+}
+
+void WorldPainter::PaintAnew(const Viewpoint& view, glm::ivec2 size, Vec2 rows, bool keep, bool upsideDown) {
     Clear();
     GatherMeshes(view);
     for (const Bounds& caster : casters_) {
@@ -73,7 +79,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, Vec2 rows, bool 
     }
     for (const ParticleSystem* system : ParticleSystem::AllLive()) GatherParticles(*system, view);
     for (const Label3D* label : Label3D::AllLive()) labels_.Add(*label, view);
-    PaintGathered(view, size, rows, keep);
+    PaintGathered(view, size, rows, keep, upsideDown);
     kept_.reset();
     if (keep) kept_ = Kept{Clock::Get().FrameNumber(), size, rows, view.WorldToClip(), view.Eye()};
 }
@@ -161,7 +167,8 @@ void WorldPainter::PaintLabels(const Viewpoint& view) {
     glDepthMask(GL_FALSE);
 }
 
-void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 rows, bool keep) {
+void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 rows, bool keep,
+                                 bool upsideDown) {
     const double time = Clock::Get().Now();
     // A row more on each side, for the edge filter to read.
     const int top = std::max(static_cast<int>(rows.x) - 1, 0);
@@ -193,7 +200,7 @@ void WorldPainter::PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 ro
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    picture_.End(keep);
+    picture_.End(keep, upsideDown);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -17,9 +17,14 @@ public:
     WorldPainter();
 
     /// Fills the bound framebuffer in the rows from the top given, and leaves depth testing, culling and
-    /// blending off. Behind a still screen (`mayKeep`), it shows its last picture again for a few frames
-    /// while the camera stands and nothing flies.
-    void Paint(const Camera& camera, glm::ivec2 size, Vec2 rows, bool mayKeep = false);
+    /// blending off.
+    void Paint(const Camera& camera, glm::ivec2 size, Vec2 rows);
+    /// The same behind a still screen, into a framebuffer kept upside down that holds the last frame, and
+    /// answers whether it did. For a few frames while the camera stands and nothing flies, it does not, and
+    /// its last picture may be shown again with `ShowKept`.
+    bool PaintStill(const Camera& camera, glm::ivec2 size, Vec2 rows);
+    /// Those pixels of it, into a framebuffer kept upside down.
+    void ShowKept(const gl::PixelRect& pixels) const { picture_.ShowKept(pixels); }
     /// Paints one of everything, which makes the driver build all that it will need.
     void WarmUp(glm::ivec2 size);
 
@@ -38,7 +43,9 @@ private:
     void GatherMeshes(const Viewpoint& view);
     void GatherParticles(const ParticleSystem& system, const Viewpoint& view);
     void PaintLabels(const Viewpoint& view);
-    void PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 rows, bool keep = false);
+    void PaintAnew(const Viewpoint& view, glm::ivec2 size, Vec2 rows, bool keep, bool upsideDown);
+    void PaintGathered(const Viewpoint& view, glm::ivec2 size, Vec2 rows, bool keep = false,
+                       bool upsideDown = false);
 
     WorldPicture picture_;
     MeshPainter meshes_;

@@ -18,10 +18,12 @@ public:
     /// Fills with sky what is still empty at the far end of depth. After the solid things, the early depth
     /// test skips what they hide, and before the see-through ones, which blend over it.
     void PaintSky(const Viewpoint& view) const;
-    /// Hands the picture on. One that is kept can be handed on again by `ShowKept`, in place of a new one.
-    void End(bool keep = false);
-    /// Of the last picture kept, which must be of the size of the last `Begin`.
-    void ShowKept() const;
+    /// Hands the picture on, to a framebuffer that may be kept upside down. One that is kept can be handed
+    /// on again by `ShowKept`, in place of a new one.
+    void End(bool keep = false, bool upsideDown = false);
+    /// Those pixels of the last picture kept, which must be of the size of the last `Begin`, to a
+    /// framebuffer kept upside down.
+    void ShowKept(const gl::PixelRect& pixels) const;
 
 private:
     gl::Program sky_ = WorldProgram("sky");
@@ -30,8 +32,8 @@ private:
     glm::ivec2 size_{0};
     std::optional<gl::Framebuffer> target_;
     /// Softened: the filter's pass costs as much as a copy and more. Kept upside down, in the window's order
-    /// of bytes: so a software driver copies it to the window as memory, with no pass of a shader, in a fifth
-    /// of the time or less.
+    /// of bytes, as the frame behind a still screen is: so a software driver copies it there as memory, with
+    /// no pass of a shader, in a fifth of the time or less.
     std::optional<gl::Framebuffer> kept_;
     GLint destination_ = 0;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/program.h"
+#include "engine/ui/paint/changes.h"
 
 namespace engine::paint {
 
@@ -42,7 +44,10 @@ public:
     /// The rows from the top of the window, from `x` to `y`, that nothing opaque covers; the world beneath
     /// the UI need not be drawn in the others.
     Vec2 OpenRows() const { return openRows_; }
-    void Draw(Vec2 windowSize);
+    /// Into a framebuffer of the window's size; one that is `upsideDown` keeps its rows from the top down.
+    void Draw(Vec2 windowSize, bool upsideDown = false);
+    /// Where the triangles collected would draw differently from those drawn last.
+    Changes Changed() const;
 
 private:
     struct Vertex {
@@ -50,12 +55,27 @@ private:
         Vec2 texturePoint;
         Color tint;
         Vec3 tone;
+
+        bool operator==(const Vertex&) const = default;
     };
     struct Run {
         const gl::Texture* page;
         bool isToned;
         int count;
     };
+    /// Of the triangles last drawn.
+    struct Drawn {
+        std::vector<Vertex> vertices;
+        std::vector<const gl::Texture*> pages;
+        /// Each page's then.
+        std::vector<std::pair<const gl::Texture*, long>> stamps;
+        Vec2 windowSize{0};
+    };
+
+    bool IsAsDrawn(std::size_t triangle, std::size_t drawnTriangle) const;
+    bool HasAnyPageChanged() const;
+    /// 0 for a page that was not drawn from.
+    long StampWhenDrawn(const gl::Texture& page) const;
 
     const gl::Program& ProgramFor(const Run& run) const;
 
@@ -68,6 +88,9 @@ private:
     gl::VertexArray layout_;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
+    /// Of each triangle.
+    std::vector<const gl::Texture*> pages_;
+    Drawn drawn_;
     Vec2 windowSize_{0};
     Vec2 openRows_{0};
 };
