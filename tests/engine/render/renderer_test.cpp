@@ -262,10 +262,12 @@ TEST_F(RendererTest, BehindAStillScreenTheWorldIsDrawnAgainOnceItsPictureIsOldOr
     EXPECT_THAT(ColorAt(0, 0.5f), Shows(kBlack)) << "The screen is fading.";
 }
 
-/// Over a red wall that fills the picture.
+/// Over a red wall that fills the picture, in a window large enough that what changes far apart is painted
+/// again apart.
 class StillScreenTest : public RendererTest {
 protected:
     StillScreenTest() {
+        device.screenSize = {360, 640};
         AddBox({0, 0, 6}, {20, 20, 6}, kRed);
         screen.Add<StillScreen>();
         screen.Add<Canvas>();
