@@ -67,7 +67,7 @@ private:
     struct Drawn {
         std::vector<Vertex> vertices;
         std::vector<const gl::Texture*> pages;
-        /// Each page's then.
+        /// Each page's stamp then.
         std::vector<std::pair<const gl::Texture*, long>> stamps;
         Vec2 windowSize{0};
     };
