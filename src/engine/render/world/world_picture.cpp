@@ -37,14 +37,13 @@ void WorldPicture::PaintSky(const Viewpoint& view) const {
 void WorldPicture::End(bool keep, bool upsideDown) {
     if (keep && !kept_) kept_.emplace(size_.x, size_.y, gl::Texels::Bgra);
     keep ? kept_->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, destination_);
-    const bool isTurned = keep || upsideDown;
-    if (isTurned) TurnScissorOver(size_.y);
+    if (upsideDown) TurnScissorOver(size_.y);
     smoother_.Use();
-    smoother_.Set("upsideDown", isTurned ? 1.0f : 0.0f);
+    smoother_.Set("upsideDown", upsideDown ? 1.0f : 0.0f);
     target_->Picture().Bind();
     noVertices_.Bind();
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
-    if (keep) kept_->CopyTo(destination_, !upsideDown);
+    if (keep) kept_->CopyTo(destination_);
 }
 
 void WorldPicture::ShowKept(const gl::PixelRect& pixels) const {

@@ -22,7 +22,7 @@ public:
     /// on again by `ShowKept`, in place of a new one.
     void End(bool keep = false, bool upsideDown = false);
     /// Those pixels of the last picture kept, which must be of the size of the last `Begin`, to a
-    /// framebuffer kept upside down.
+    /// framebuffer kept the same way up as the one it was handed to.
     void ShowKept(const gl::PixelRect& pixels) const;
 
 private:
@@ -31,9 +31,9 @@ private:
     gl::VertexArray noVertices_;
     glm::ivec2 size_{0};
     std::optional<gl::Framebuffer> target_;
-    /// Softened: the filter's pass costs as much as a copy and more. Kept upside down, in the window's order
-    /// of bytes, as the frame behind a still screen is: so a software driver copies it there as memory, with
-    /// no pass of a shader, in a fifth of the time or less.
+    /// Softened: the filter's pass costs as much as a copy and more. Kept the same way up as the framebuffer
+    /// it is handed to, and in the window's order of bytes, as the frame behind a still screen is: so a
+    /// software driver copies it there as memory, with no pass of a shader, in a fifth of the time or less.
     std::optional<gl::Framebuffer> kept_;
     GLint destination_ = 0;
 };
