@@ -57,17 +57,10 @@ void Batch::Cover(Vec2 min, Vec2 max) {
 }
 
 void Batch::Draw(Vec2 windowSize, bool upsideDown) {
-    drawn_.vertices = vertices_;
-    drawn_.pages = pages_;
-    drawn_.stamps.clear();
-    for (const Run& run : runs_) {
-        if (run.page && StampWhenDrawn(*run.page) == 0)
-            drawn_.stamps.emplace_back(run.page, run.page->Stamp());
-    }
-    drawn_.windowSize = windowSize;
+    // Behind a still screen the same triangles are drawn once for each part of the window that changed.
+    if (!IsHandedOver()) HandOver(windowSize);
     if (runs_.empty()) return;
     layout_.Bind();
-    buffer_.Upload(vertices_);
     for (const gl::Program* program : {&plain_, &toned_, &untoned_}) {
         program->Use();
         program->Set("windowSize", windowSize);
@@ -83,6 +76,21 @@ void Batch::Draw(Vec2 windowSize, bool upsideDown) {
         first += run.count;
     }
     glDisable(GL_BLEND);
+}
+
+void Batch::HandOver(Vec2 windowSize) {
+    if (!runs_.empty()) buffer_.Upload(vertices_);
+    drawn_.stamps.clear();
+    for (const Run& run : runs_) {
+        if (run.page && StampWhenDrawn(*run.page) == 0)
+            drawn_.stamps.emplace_back(run.page, run.page->Stamp());
+    }
+    drawn_.windowSize = windowSize;
+    // Swapped, not copied, so that each list keeps the room it has grown.
+    drawn_.vertices.swap(vertices_);
+    drawn_.pages.swap(pages_);
+    vertices_.clear();
+    pages_.clear();
 }
 
 Changes Batch::Changed() const {

@@ -45,8 +45,10 @@ public:
     /// the UI need not be drawn in the others.
     Vec2 OpenRows() const { return openRows_; }
     /// Into a framebuffer of the window's size; one that is `upsideDown` keeps its rows from the top down.
+    /// The triangles then count as drawn: drawn again before the next `Clear`, they are the same, and nothing
+    /// more may be added until then.
     void Draw(Vec2 windowSize, bool upsideDown = false);
-    /// Where the triangles collected would draw differently from those drawn last.
+    /// Where the triangles collected would draw differently from those drawn last. Before `Draw`.
     Changes Changed() const;
 
 private:
@@ -72,6 +74,9 @@ private:
         Vec2 windowSize{0};
     };
 
+    /// Uploads the triangles collected and keeps them as drawn, which leaves none collected but their runs.
+    void HandOver(Vec2 windowSize);
+    bool IsHandedOver() const { return vertices_.empty() && !runs_.empty(); }
     bool IsAsDrawn(std::size_t triangle, std::size_t drawnTriangle) const;
     bool HasAnyPageChanged() const;
     /// 0 for a page that was not drawn from.
