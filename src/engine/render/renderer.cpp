@@ -84,7 +84,7 @@ void Renderer::DrawStill(glm::ivec2 size, Vec2 rows) {
     StillFrame& still = painters_->still;
     const bool holdsLast = still.Begin(size);
     WorldPainter& world = painters_->World();
-    if (world.PaintStill(*Camera::AllLive().back(), size, rows)) {
+    if (world.PaintStill(*Camera::AllLive().back(), size, rows, painters_->ui.WorldShows())) {
         painters_->ui.Paint(true);
     } else {
         const paint::Changes changes = holdsLast ? painters_->ui.Changed() : paint::Changes::All(size);

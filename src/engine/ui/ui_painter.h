@@ -11,6 +11,7 @@ public:
     /// Collects the frame's UI, which tells what of the window it leaves open.
     void Gather();
     Vec2 OpenRows() const { return batch_.OpenRows(); }
+    float WorldShows() const { return batch_.WorldShows(); }
     /// What was gathered, over the bound framebuffer, which has the device's screen size and may be kept
     /// upside down. Depth test and culling must be off; a scissor test leaves the rest as it was.
     void Paint(bool upsideDown = false);

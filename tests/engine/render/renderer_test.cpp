@@ -262,6 +262,39 @@ TEST_F(RendererTest, BehindAStillScreenTheWorldIsDrawnAgainOnceItsPictureIsOldOr
     EXPECT_THAT(ColorAt(0, 0.5f), Shows(kBlack)) << "The screen is fading.";
 }
 
+TEST_F(RendererTest, BehindAVeilOverTheWholeWindowTheWorldIsDrawnAgainLessOften) {
+    const Vec3 inSight{0, 1, 2};
+    SceneObject& box = AddBox(inSight, Vec3{1}, kRed).Object();
+    SceneObject& screen = Scene().AddChild("Still screen");
+    screen.Add<StillScreen>();
+    screen.Add<Canvas>();
+    SceneObject& veil = screen.AddChild("Veil");
+    UiRect& place = veil.Add<UiRect>();
+    place.anchorMin = Vec2{0};
+    Image& paint = veil.Add<Image>();
+    struct Case {
+        float top;
+        float alpha;
+        int framesKept;
+    };
+    const Case cases[] = {
+        {1, 0.5f, 6},     // Half of it shows: twice as long.
+        {1, 0.95f, 12},   // At most a fifth of a second.
+        {0.9f, 0.5f, 3},  // It leaves a strip at the top unveiled.
+    };
+    for (const Case& veiled : cases) {
+        place.anchorMax = {1, veiled.top};
+        paint.color = {0, 0, 0, veiled.alpha};
+        box.SetPosition(inSight);
+        camera.Object().SetRotation(FromEuler({0, 0, &veiled - cases + 1.0f}));  // Drawn anew.
+        EXPECT_THAT(ColorAt(0, 0.5f), Shows(kRed * (1 - veiled.alpha))) << veiled.alpha;
+        box.SetPosition({9, 1, 2});
+        int frames = 0;
+        for (; frames < 20 && ColorAt(0, 0.5f).r > 0.01f; ++frames) Frames(1);
+        EXPECT_EQ(frames, veiled.framesKept) << veiled.alpha << " up to " << veiled.top;
+    }
+}
+
 /// Over a red wall that fills the picture, in a window large enough that what changes far apart is painted
 /// again apart.
 class StillScreenTest : public RendererTest {

@@ -23,6 +23,10 @@ constexpr int kSegmentsTooManyToMerge = 32;
 /// Behind a still screen, the world is drawn in one frame of this many: twenty times a second at 60 frames,
 /// often enough for what drifts there, such as clouds and the runner's idling.
 constexpr long kKeptFrames = 3;
+/// Behind a veil, such as a dimmer, what drifts shows faintly, and is drawn less often, so that a new picture
+/// changes what is seen by no more than one in three frames does without a veil; but at least five times a
+/// second, so that what begins to move is soon seen to.
+constexpr long kMostKeptFrames = 12;
 /// A camera stands while its picture has moved by less than this many pixels since the kept one, as seen a
 /// unit away: what is further moves as far when it turns and less when it goes.
 constexpr float kStandingPixels = 0.25f;
@@ -51,6 +55,11 @@ float PixelsMoved(const Mat4& before, Vec3 eye, const Mat4& now, Vec2 size) {
     return moved;
 }
 
+long KeptFramesBehind(float worldShows) {
+    const float frames = static_cast<float>(kKeptFrames) / std::max(worldShows, 0.01f);
+    return std::clamp(static_cast<long>(frames), kKeptFrames, kMostKeptFrames);
+}
+
 }  // namespace
 
 WorldPainter::WorldPainter() {
@@ -63,10 +72,10 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, Vec2 rows) {
     PaintAnew(Viewpoint(camera, size), size, rows, false, false);
 }
 
-bool WorldPainter::PaintStill(const Camera& camera, glm::ivec2 size, Vec2 rows) {
+bool WorldPainter::PaintStill(const Camera& camera, glm::ivec2 size, Vec2 rows, float shows) {
     const Viewpoint view(camera, size);
     const bool keep = !IsAnythingFlying(view);
-    if (keep && IsKeptFor(view, size, rows)) return false;
+    if (keep && IsKeptFor(view, size, rows, KeptFramesBehind(shows))) return false;
     PaintAnew(view, size, rows, keep, true);
     return true;
 }
@@ -84,9 +93,9 @@ void WorldPainter::PaintAnew(const Viewpoint& view, glm::ivec2 size, Vec2 rows, 
     if (keep) kept_ = Kept{Clock::Get().FrameNumber(), size, rows, view.WorldToClip(), view.Eye()};
 }
 
-bool WorldPainter::IsKeptFor(const Viewpoint& view, glm::ivec2 size, Vec2 rows) const {
+bool WorldPainter::IsKeptFor(const Viewpoint& view, glm::ivec2 size, Vec2 rows, long frames) const {
     return kept_ && kept_->size == size && kept_->rows == rows &&
-           Clock::Get().FrameNumber() - kept_->frame < kKeptFrames &&
+           Clock::Get().FrameNumber() - kept_->frame < frames &&
            PixelsMoved(kept_->worldToClip, kept_->eye, view.WorldToClip(), size) < kStandingPixels;
 }
 

@@ -21,8 +21,9 @@ public:
     void Paint(const Camera& camera, glm::ivec2 size, Vec2 rows);
     /// The same behind a still screen, into a framebuffer kept upside down that holds the last frame, and
     /// answers whether it did. For a few frames while the camera stands and nothing flies, it does not, and
-    /// its last picture may be shown again with `ShowKept`.
-    bool PaintStill(const Camera& camera, glm::ivec2 size, Vec2 rows);
+    /// its last picture may be shown again with `ShowKept`; for more where the world `shows` through the UI
+    /// only in part, from 0 to 1.
+    bool PaintStill(const Camera& camera, glm::ivec2 size, Vec2 rows, float shows = 1);
     /// Those pixels of it, into a framebuffer kept upside down.
     void ShowKept(const gl::PixelRect& pixels) const { picture_.ShowKept(pixels); }
     /// Paints one of everything, which makes the driver build all that it will need.
@@ -38,7 +39,7 @@ private:
         Vec3 eye;
     };
 
-    bool IsKeptFor(const Viewpoint& view, glm::ivec2 size, Vec2 rows) const;
+    bool IsKeptFor(const Viewpoint& view, glm::ivec2 size, Vec2 rows, long frames) const;
     void Clear();
     void GatherMeshes(const Viewpoint& view);
     void GatherParticles(const ParticleSystem& system, const Viewpoint& view);

@@ -47,6 +47,7 @@ void Batch::Clear(Vec2 windowSize) {
     pages_.clear();
     windowSize_ = windowSize;
     openRows_ = {0, windowSize.y};
+    worldShows_ = 1;
 }
 
 void Batch::Cover(Vec2 min, Vec2 max) {

@@ -44,6 +44,10 @@ public:
     /// The rows from the top of the window, from `x` to `y`, that nothing opaque covers; the world beneath
     /// the UI need not be drawn in the others.
     Vec2 OpenRows() const { return openRows_; }
+    /// Notes a see-through, plain rectangle over the whole window, of that alpha.
+    void Veil(float alpha) { worldShows_ *= 1 - Clamp01(alpha); }
+    /// How much of the world beneath the UI shows through its veils, from 0 to 1.
+    float WorldShows() const { return worldShows_; }
     /// Into a framebuffer of the window's size; one that is `upsideDown` keeps its rows from the top down.
     /// The triangles then count as drawn: drawn again before the next `Clear`, they are the same, and nothing
     /// more may be added until then.
@@ -98,6 +102,7 @@ private:
     Drawn drawn_;
     Vec2 windowSize_{0};
     Vec2 openRows_{0};
+    float worldShows_ = 1;
 };
 
 }  // namespace engine::paint

@@ -30,12 +30,12 @@ void SnapToPixels(const UiTransform& transform, Vec2& min, Vec2& max) {
     max = min + size;
 }
 
-bool IsOpaqueRectangle(const Image& image, const UiElement& element, const Ink& ink) {
-    return !image.sprite && ink.tint.a >= 1 && image.fill == Image::Fill::Whole &&
-           IsUpright(element.transform);
+/// Of one colour, and upright.
+bool IsPlainRectangle(const Image& image, const UiElement& element) {
+    return !image.sprite && image.fill == Image::Fill::Whole && IsUpright(element.transform);
 }
 
-bool HidesAllBelow(const UiElement& element) {
+bool CoversTheWindow(const UiElement& element) {
     const Vec2 lastPixel = Device::Get().screenSize - 0.5f;
     return element.Contains(Vec2{0.5f}) && element.Contains(lastPixel);
 }
@@ -47,8 +47,14 @@ void ImagePainter::Paint(const Image& image, const UiElement& element, Ink ink) 
     Vec2 size = element.Size();
     const bool isEmpty = image.fill != Image::Fill::Whole && !(image.fillAmount > 0);
     if (ink.tint.a <= 0 || size.x <= 0 || size.y <= 0 || isEmpty) return;
-    const bool isOpaque = IsOpaqueRectangle(image, element, ink);
-    if (isOpaque && HidesAllBelow(element)) batch_.Clear(Device::Get().screenSize);
+    const bool isPlain = IsPlainRectangle(image, element);
+    const bool isOpaque = isPlain && ink.tint.a >= 1;
+    if (isPlain && CoversTheWindow(element)) {
+        if (isOpaque)
+            batch_.Clear(Device::Get().screenSize);
+        else
+            batch_.Veil(ink.tint.a);
+    }
 
     if (image.sprite && image.keepAspect) {
         const Vec2 natural = pictures_.SizeOf(image.sprite);
