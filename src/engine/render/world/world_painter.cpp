@@ -25,7 +25,7 @@ constexpr int kSegmentsTooManyToMerge = 32;
 constexpr long kKeptFrames = 3;
 /// Behind a veil, such as a dimmer, what drifts shows faintly, and is drawn less often, so that a new picture
 /// changes what is seen by no more than one in three frames does without a veil; but at least five times a
-/// second, so that what begins to move is soon seen to.
+/// second at 60 frames, so that what begins to move is soon seen to.
 constexpr long kMostKeptFrames = 12;
 /// A camera stands while its picture has moved by less than this many pixels since the kept one, as seen a
 /// unit away: what is further moves as far when it turns and less when it goes.
