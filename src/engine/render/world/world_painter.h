@@ -23,7 +23,7 @@ public:
     /// answers whether it did. For a few frames while the camera stands and nothing flies, it does not, and
     /// its last picture may be shown again with `ShowKept`; for more where the world `shows` through the UI
     /// only in part, from 0 to 1.
-    bool PaintStill(const Camera& camera, glm::ivec2 size, Vec2 rows, float shows = 1);
+    bool PaintStill(const Camera& camera, glm::ivec2 size, Vec2 rows, float shows);
     /// Those pixels of it, into a framebuffer kept upside down.
     void ShowKept(const gl::PixelRect& pixels) const { picture_.ShowKept(pixels); }
     /// Paints one of everything, which makes the driver build all that it will need.
